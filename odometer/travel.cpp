@@ -1,0 +1,57 @@
+#include "odometer/travel.h"
+
+#include <cmath>
+#include <cstdlib>
+#include <limits>
+
+#include "odometer/conversions.h"
+
+namespace velmora {
+
+std::int32_t Distance = 0;
+
+std::int32_t AddStep(std::int32_t distance, ScreenPoint previous, ScreenPoint current) noexcept {
+  // Differences in 64 bits: points come from the screen, but a bad sample must not overflow.
+  const double dy = static_cast<double>(std::llabs(std::int64_t{previous.y} - current.y));
+  const double dx = static_cast<double>(std::llabs(std::int64_t{previous.x} - current.x));
+  const double step = std::sqrt(dx * dx + dy * dy);
+  const double hundredths = IntegerPart((step + distance) * 100);
+  const double total = hundredths * 0.01;
+  if (const auto whole = RoundToInt32(total)) return *whole;
+  // Past the signed 32-bit range the total stops at its end instead of failing the tick.
+  return total > 0 ? std::numeric_limits<std::int32_t>::max()
+                   : std::numeric_limits<std::int32_t>::min();
+}
+
+std::string CoordinatesText(ScreenPoint point) {
+  std::string text = IntegerText(point.x);
+  text += " x ";
+  text += IntegerText(point.y);
+  return text;
+}
+
+std::string KilometresText(std::int32_t distance, char decimalSeparator) {
+  const double km = IntegerPart(distance / kPixelsPerKilometre * 10000) * 0.0001;
+  return RealText(km, decimalSeparator);
+}
+
+void StartSample(CursorSamples& samples, CursorQuery queryCursor) {
+  queryCursor(samples.CurPos);
+  samples.PrevPos = samples.CurPos;
+}
+
+void Tick(CursorSamples& samples, std::int32_t& distance, CursorQuery queryCursor,
+          char decimalSeparator, TravelReadouts& readouts) {
+  queryCursor(samples.CurPos);
+  readouts.coordinates = CoordinatesText(samples.CurPos);
+  distance = AddStep(distance, samples.PrevPos, samples.CurPos);
+  samples.PrevPos = samples.CurPos;
+  if (!readouts.valid || readouts.shownDistance != distance) {
+    readouts.pixels = IntegerText(distance);
+    readouts.kilometres = KilometresText(distance, decimalSeparator);
+    readouts.shownDistance = distance;
+    readouts.valid = true;
+  }
+}
+
+}  // namespace velmora

@@ -1,0 +1,60 @@
+// The travel accumulator: one tick samples the cursor, adds the straight-line distance since
+// the previous sample to the running total and produces the three readout texts.
+//
+// What must stay true: no fraction survives a tick (the total is cut to hundredths, then
+// rounded half-to-even to a whole pixel), and the total never ends the program: at the top of
+// the signed 32-bit range it stops (about 751.6 km).
+#pragma once
+
+#include <cstdint>
+#include <string>
+
+namespace velmora {
+
+struct ScreenPoint {
+  std::int32_t x = 0;
+  std::int32_t y = 0;
+};
+
+// The total travelled, in whole pixels: the program's one precious value. Written by the tick,
+// the settings load and the reset; 0 when the process starts.
+extern std::int32_t Distance;
+
+// One pixel is taken as 0.35 mm.
+constexpr double kPixelsPerKilometre = 2857142.85714286;
+
+// The total after moving from `previous` to `current`.
+std::int32_t AddStep(std::int32_t distance, ScreenPoint previous, ScreenPoint current) noexcept;
+
+// "512 x 384"
+std::string CoordinatesText(ScreenPoint point);
+// The total in kilometres, cut (not rounded) to tenths of a metre.
+std::string KilometresText(std::int32_t distance, char decimalSeparator);
+
+// The three texts the labels show. Kept between ticks so that their storage is reused and
+// the kilometre text is worked out again only when the total has changed.
+struct TravelReadouts {
+  std::string coordinates;
+  std::string pixels;
+  std::string kilometres;
+  std::int32_t shownDistance = 0;
+  bool valid = false;
+};
+
+// The cursor as sampled now and at the previous tick (the main window's fields).
+struct CursorSamples {
+  ScreenPoint PrevPos;
+  ScreenPoint CurPos;
+};
+
+// Fills `point` with the cursor position; leaves it as it was when the system cannot answer.
+using CursorQuery = void (*)(ScreenPoint& point);
+
+// Both points at the cursor, so the first tick adds only the movement since now.
+void StartSample(CursorSamples& samples, CursorQuery queryCursor);
+
+// One tick: sample, add the step to `distance`, refresh `readouts`.
+void Tick(CursorSamples& samples, std::int32_t& distance, CursorQuery queryCursor,
+          char decimalSeparator, TravelReadouts& readouts);
+
+}  // namespace velmora

@@ -1,0 +1,36 @@
+// The settings file "vl.ini" in the Windows directory: key=value lines in the system's ANSI
+// code page, ended by CR LF. It keeps the eight options and, when the user asked for it, the
+// travel total between runs.
+#pragma once
+
+#include <cstdint>
+#include <string>
+
+#include "settings/colour_scheme.h"
+#include "settings/settings_fields.h"
+
+namespace velmora {
+
+inline constexpr const char* kSettingsFileName = "vl.ini";
+
+// The line last read by LoadSettings.
+extern std::string SettingsLine;
+
+// The folder with exactly one trailing backslash.
+std::string SettingsFolderFrom(const std::string& windowsDirectory);
+
+// Writes the nine default lines. False when the file could not be written.
+bool WriteDefaultSettings(const std::string& folder);
+
+// Reads `folder`+"vl.ini" into the fields and `distance`, writing the defaults first when the
+// file does not exist, then applies the colours. A line or value that cannot be used leaves
+// what it would have set as it was; a file that can be neither read nor created reads as empty.
+void LoadSettings(const std::string& folder, SettingsFields& fields, std::int32_t& distance,
+                  ColourTargets& colours, char decimalSeparator);
+
+// Writes the file from the fields and `distance`. The new content goes to a temporary file in
+// the same folder that replaces the old file only once complete: a failed save (false) leaves
+// the previous file as it was.
+bool SaveSettings(const std::string& folder, const SettingsFields& fields, std::int32_t distance);
+
+}  // namespace velmora

@@ -1,0 +1,144 @@
+#include "odometer/travel.h"
+
+#include <gtest/gtest.h>
+
+#include <limits>
+
+namespace velmora {
+namespace {
+
+TEST(AddStep, CutsToHundredthsThenRoundsHalfToEven) {
+  const struct { std::int32_t distance; ScreenPoint from, to; std::int32_t total; } cases[] = {
+      {0, {10, 10}, {10, 10}, 0},        // no movement
+      {57, {10, 10}, {10, 10}, 57},
+      {0, {10, 10}, {11, 10}, 1},        // one pixel along each axis, both directions
+      {0, {10, 10}, {10, 9}, 1},
+      {0, {0, 0}, {1, 1}, 1},            // 1.414...
+      {0, {0, 0}, {1, 2}, 2},            // 2.236...
+      {0, {0, 0}, {2, 2}, 3},            // 2.828...
+      {0, {0, 0}, {24, 41}, 48},         // 47.50 rounds up to the even 48
+      {1, {0, 0}, {24, 41}, 48},         // 48.50 rounds down to the even 48: adds 47
+      {0, {0, 0}, {300, 400}, 500},
+      {0, {-1280, 0}, {1023, 767}, 2427},  // a monitor to the left: 2426.69...
+      {-10, {0, 0}, {3, 4}, -5},         // a negative stored total just moves up
+  };
+  for (const auto& c : cases) {
+    EXPECT_EQ(AddStep(c.distance, c.from, c.to), c.total)
+        << c.distance << " + (" << c.to.x - c.from.x << ", " << c.to.y - c.from.y << ")";
+  }
+}
+
+TEST(AddStep, StopsAtTheTopOfTheRangeInsteadOfFailing) {
+  constexpr std::int32_t top = std::numeric_limits<std::int32_t>::max();
+  EXPECT_EQ(AddStep(top - 1, {0, 0}, {1, 0}), top);
+  EXPECT_EQ(AddStep(top, {0, 0}, {1000, 0}), top);
+  EXPECT_EQ(AddStep(top - 5, {0, 0}, {30, 40}), top);
+  // Wild samples cannot overflow the arithmetic either.
+  constexpr std::int32_t low = std::numeric_limits<std::int32_t>::min();
+  EXPECT_EQ(AddStep(0, {low, low}, {top, top}), top);
+}
+
+TEST(KilometresText, CutToTenthsOfAMetre) {
+  const struct { std::int32_t distance; char separator; const char* text; } cases[] = {
+      {0, '.', "0"},
+      {285, '.', "0"},
+      {286, '.', "0.0001"},
+      {286, ',', "0,0001"},
+      {1000000, '.', "0.3499"},          // a hair below 0.35, cut
+      {2857142, '.', "0.9999"},
+      {2857143, '.', "1"},               // the first whole number above 2857142.857...
+      {std::numeric_limits<std::int32_t>::max(), ',', "751,6192"},
+  };
+  for (const auto& c : cases) EXPECT_EQ(KilometresText(c.distance, c.separator), c.text) << c.distance;
+}
+
+TEST(CoordinatesText, XThenY) {
+  EXPECT_EQ(CoordinatesText({512, 384}), "512 x 384");
+  EXPECT_EQ(CoordinatesText({-1280, 0}), "-1280 x 0");
+}
+
+// A scripted cursor for the tick: the fixture's path is what the "system" answers.
+class TickTest : public ::testing::Test {
+ protected:
+  static void Query(ScreenPoint& point) {
+    if (failing) return;  // the system could not answer: the point keeps its value
+    point = cursor;
+  }
+  void SetUp() override {
+    cursor = {100, 100};
+    failing = false;
+  }
+  void TickTo(ScreenPoint point) {
+    cursor = point;
+    Tick(samples, distance, &Query, ',', readouts);
+  }
+
+  static inline ScreenPoint cursor;
+  static inline bool failing = false;
+  CursorSamples samples;
+  std::int32_t distance = 0;
+  TravelReadouts readouts;
+};
+
+TEST_F(TickTest, FirstTickAddsOnlyTheMovementSinceTheStartSample) {
+  cursor = {500, 500};
+  StartSample(samples, &Query);
+  TickTo({503, 504});
+  EXPECT_EQ(distance, 5);
+  EXPECT_EQ(readouts.coordinates, "503 x 504");
+  EXPECT_EQ(readouts.pixels, "5");
+  EXPECT_EQ(readouts.kilometres, "0");
+}
+
+TEST_F(TickTest, ShowsZeroInBothReadoutsAndSetsTextsWithoutMovement) {
+  StartSample(samples, &Query);
+  TickTo({100, 100});
+  TickTo({100, 100});
+  EXPECT_EQ(distance, 0);
+  EXPECT_EQ(readouts.coordinates, "100 x 100");
+  EXPECT_EQ(readouts.pixels, "0");
+  EXPECT_EQ(readouts.kilometres, "0");
+}
+
+TEST_F(TickTest, KilometresFollowAStoredTotal) {
+  distance = 999997;
+  StartSample(samples, &Query);
+  TickTo({100, 100});
+  EXPECT_EQ(readouts.kilometres, "0,3499");
+  TickTo({100, 103});
+  EXPECT_EQ(readouts.pixels, "1000000");
+  EXPECT_EQ(readouts.kilometres, "0,3499");
+  distance = 2857140;
+  TickTo({103, 103});
+  EXPECT_EQ(readouts.pixels, "2857143");
+  EXPECT_EQ(readouts.kilometres, "1");
+}
+
+TEST_F(TickTest, AfterAResetTheNextTickShowsThatTicksMovementOnly) {
+  StartSample(samples, &Query);
+  TickTo({130, 140});
+  EXPECT_EQ(distance, 50);
+  distance = 0;  // the reset button
+  TickTo({133, 144});
+  EXPECT_EQ(distance, 5);
+  EXPECT_EQ(readouts.pixels, "5");
+}
+
+TEST_F(TickTest, AFailedCursorQueryAddsNothing) {
+  StartSample(samples, &Query);
+  TickTo({110, 100});
+  failing = true;
+  TickTo({500, 500});
+  EXPECT_EQ(distance, 10);
+  EXPECT_EQ(readouts.coordinates, "110 x 100");
+}
+
+TEST_F(TickTest, ManySmallStepsAreEachRoundedNotCarried) {
+  StartSample(samples, &Query);
+  // Each diagonal (1, 1) adds 1, not 1.414: no fraction survives a tick.
+  for (int i = 1; i <= 100; ++i) TickTo({100 + i, 100 + i});
+  EXPECT_EQ(distance, 100);
+}
+
+}  // namespace
+}  // namespace velmora

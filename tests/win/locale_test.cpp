@@ -1,0 +1,8 @@
+#include "windows/locale.h"
+
+#include <gtest/gtest.h>
+
+TEST(UserDecimalSeparator, IsOneOfTheUsualSeparators) {
+  const char separator = velmora::UserDecimalSeparator();
+  EXPECT_TRUE(separator == '.' || separator == ',') << separator;
+}
