@@ -1,0 +1,169 @@
+# The end-to-end tests' harness: each test runs the real velmora.exe under wine64 in a wine
+# prefix of its own on an Xvfb screen of its own, moves and clicks with xdotool, reads the
+# windows with velmora_probe.exe and cleans up only what it started.
+#
+# A test script sources this file, calls e2e_begin, runs checks, and ends with e2e_end, which
+# prints the test's tally and sets the exit code.
+# shellcheck shell=bash
+
+E2E_ROOT=$(cd "$(dirname "${BASH_SOURCE[0]}")/../.." && pwd)
+E2E_BUILD=${E2E_BUILD:-$E2E_ROOT/build/win64}
+E2E_WORK=${E2E_WORK:-$E2E_ROOT/build/e2e}
+E2E_SHOTS=${E2E_SHOTS:-$E2E_ROOT/build/screenshots}
+WINE64=/usr/lib/wine/wine64
+export WINEDEBUG=-all
+
+E2E_PASSED=0
+E2E_FAILED=0
+E2E_PIDS=()
+
+e2e_note() { printf '   %s\n' "$*"; }
+e2e_pass() { E2E_PASSED=$((E2E_PASSED + 1)); printf '  ok   %s\n' "$*"; }
+e2e_fail() { E2E_FAILED=$((E2E_FAILED + 1)); printf '  FAIL %s\n' "$*"; }
+
+# e2e_expect DESCRIPTION ACTUAL EXPECTED
+e2e_expect() {
+  if [ "$2" == "$3" ]; then e2e_pass "$1"; else e2e_fail "$1: got '$2', expected '$3'"; fi
+}
+
+# e2e_true DESCRIPTION COMMAND...: passes when the command succeeds.
+e2e_true() {
+  local what=$1; shift
+  if "$@"; then e2e_pass "$what"; else e2e_fail "$what"; fi
+}
+
+# A wine prefix made once per language and copied for every test: a fresh prefix costs seconds.
+e2e_template_prefix() {
+  local lang=$1 template="$E2E_WORK/template-${1%%.*}"
+  if [ ! -f "$template/.ready" ]; then
+    rm -rf "$template"
+    mkdir -p "$E2E_WORK"
+    (flock 9
+     if [ ! -f "$template/.ready" ]; then
+       WINEPREFIX="$template" LANG=$lang timeout 180 "$WINE64" wineboot -i >/dev/null 2>&1
+       WINEPREFIX="$template" timeout 60 /usr/lib/wine/wineserver -w
+       touch "$template/.ready"
+     fi) 9>"$E2E_WORK/.template.lock"
+  fi
+  printf '%s' "$template"
+}
+
+e2e_free_display() {
+  local n
+  for n in $(seq 101 199); do
+    [ -e "/tmp/.X$n-lock" ] || [ -e "/tmp/.X11-unix/X$n" ] || { echo "$n"; return; }
+  done
+  return 1
+}
+
+# e2e_begin NAME [LANG]: a screen, a prefix and the paths of this test.
+e2e_begin() {
+  E2E_NAME=$1
+  export LANG=${2:-cs_CZ.UTF-8}
+  echo "e2e: $E2E_NAME ($LANG)"
+  E2E_DIR="$E2E_WORK/$E2E_NAME"
+  rm -rf "$E2E_DIR"
+  mkdir -p "$E2E_DIR" "$E2E_SHOTS"
+  local template
+  template=$(e2e_template_prefix "$LANG")
+  cp -a "$template" "$E2E_DIR/prefix"
+  export WINEPREFIX="$E2E_DIR/prefix"
+  E2E_WINDOWS="$WINEPREFIX/drive_c/windows"
+  E2E_INI="$E2E_WINDOWS/vl.ini"
+  local display
+  display=$(e2e_free_display) || { e2e_fail "no free X display"; e2e_end; }
+  Xvfb ":$display" -screen 0 1024x768x24 -nolisten tcp >/dev/null 2>&1 &
+  E2E_XVFB=$!
+  export DISPLAY=":$display"
+  local i
+  for i in $(seq 1 50); do xdpyinfo >/dev/null 2>&1 && break; sleep 0.1; done
+  trap e2e_cleanup EXIT
+}
+
+e2e_cleanup() {
+  local pid
+  for pid in "${E2E_PIDS[@]}"; do kill -9 "$pid" 2>/dev/null; done
+  [ -n "${WINEPREFIX:-}" ] && timeout 20 /usr/lib/wine/wineserver -k 2>/dev/null
+  [ -n "${E2E_XVFB:-}" ] && kill "$E2E_XVFB" 2>/dev/null
+  wait 2>/dev/null
+  # The prefix is large; keep only the test's screenshots and logs.
+  [ -n "${E2E_DIR:-}" ] && rm -rf "$E2E_DIR/prefix"
+  return 0
+}
+
+e2e_end() {
+  echo "e2e: $E2E_NAME: $E2E_PASSED passed, $E2E_FAILED failed"
+  [ "$E2E_FAILED" -eq 0 ] && [ "$E2E_PASSED" -gt 0 ]
+  exit $?
+}
+
+# Writes a settings file in the prefix's Windows directory, lines joined by CR LF.
+e2e_write_ini() {
+  mkdir -p "$E2E_WINDOWS"
+  printf '%s\r\n' "$@" > "$E2E_INI"
+}
+
+# The settings file as lines without their CR.
+e2e_ini() { tr -d '\r' < "$E2E_INI"; }
+e2e_ini_value() { e2e_ini | sed -n "s/^$1=//p" | head -n 1; }
+
+e2e_start() {
+  "$WINE64" "$E2E_BUILD/velmora.exe" "$@" >>"$E2E_DIR/velmora.log" 2>&1 &
+  E2E_PID=$!
+  E2E_PIDS+=("$E2E_PID")
+}
+
+e2e_probe() { "$WINE64" "$E2E_BUILD/velmora_probe.exe" "$@" 2>>"$E2E_DIR/probe.log" | tr -d '\r'; }
+
+# e2e_wait_for SECONDS COMMAND...: retries until the command succeeds.
+e2e_wait_for() {
+  local limit=$1; shift
+  local end=$((SECONDS + limit))
+  until "$@"; do
+    [ $SECONDS -ge $end ] && return 1
+    sleep 0.2
+  done
+}
+
+# Waits until the panel exists (shown or hidden) and the program is idle.
+e2e_wait_panel() {
+  e2e_probe wait Velmora.Form1 30000 >/dev/null || return 1
+  sleep 1
+}
+
+e2e_window_field() { e2e_probe window Velmora.Form1 | tr ' ' '\n' | sed -n "s/^$1=//p"; }
+e2e_text() { e2e_probe text "$1" "$2"; }
+
+# Waits until the process has ended (it may take the wine server a moment).
+e2e_wait_exit() {
+  local limit=${1:-20} end=$((SECONDS + ${1:-20}))
+  while kill -0 "$E2E_PID" 2>/dev/null; do
+    [ $SECONDS -ge $end ] && return 1
+    sleep 0.2
+  done
+}
+
+# The tray icon: Wine shows it in its "Wine System Tray" window; the first icon sits in the
+# window's first 20×20 cell.
+e2e_tray_point() {
+  local info x y
+  info=$(xwininfo -name "Wine System Tray" 2>/dev/null) || return 1
+  x=$(sed -n 's/.*Absolute upper-left X: *//p' <<<"$info")
+  y=$(sed -n 's/.*Absolute upper-left Y: *//p' <<<"$info")
+  echo "$((x + 10)) $((y + 10))"
+}
+e2e_tray_present() { xwininfo -name "Wine System Tray" >/dev/null 2>&1; }
+
+e2e_tray_click() {
+  local point
+  point=$(e2e_tray_point) || return 1
+  # shellcheck disable=SC2086
+  xdotool mousemove $point click "$1"
+}
+
+e2e_shot() { import -window root "$E2E_SHOTS/$1.png" 2>/dev/null; }
+
+# The colour of one screen pixel as RRGGBB.
+e2e_pixel() {
+  import -window root -crop "1x1+$1+$2" txt:- 2>/dev/null | sed -n 's/.*#\([0-9A-Fa-f]\{6\}\).*/\1/p' | head -n 1
+}

@@ -1,0 +1,58 @@
+# Shared by the tools/ scripts: installing what is missing, and building.
+# shellcheck shell=bash
+
+VELMORA_ROOT=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
+
+# Packages the build and the tests need beyond a fresh machine's g++, cmake, ninja,
+# GoogleTest and Google Benchmark.
+VELMORA_PACKAGES=(
+  cmake ninja-build g++ googletest libgtest-dev libbenchmark-dev
+  g++-mingw-w64-i686-posix g++-mingw-w64-x86-64-posix binutils-mingw-w64-i686 binutils-mingw-w64-x86-64
+  wine64 xvfb xauth xdotool x11-utils imagemagick locales
+)
+
+velmora_log() { printf '== %s\n' "$*" >&2; }
+
+# Installs the named Debian packages that are not installed yet; installs nothing otherwise.
+velmora_install() {
+  local missing=() p
+  for p in "$@"; do
+    dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q 'install ok installed' || missing+=("$p")
+  done
+  if ((${#missing[@]})); then
+    velmora_log "installing: ${missing[*]}"
+    local sudo=""
+    [ "$(id -u)" -eq 0 ] || sudo=sudo
+    if [ -z "${VELMORA_APT_UPDATED:-}" ]; then
+      $sudo apt-get update -qq >&2 || return 1
+      export VELMORA_APT_UPDATED=1
+    fi
+    DEBIAN_FRONTEND=noninteractive $sudo apt-get install -y -qq --no-install-recommends "${missing[@]}" >&2 || return 1
+  fi
+}
+
+# Wine turns into a Czech Windows (code page 1250, decimal comma) only when the system locale
+# exists.
+velmora_czech_locale() {
+  locale -a 2>/dev/null | grep -qi '^cs_CZ\.utf-\?8$' && return 0
+  local sudo=""
+  [ "$(id -u)" -eq 0 ] || sudo=sudo
+  velmora_log "generating the cs_CZ.UTF-8 locale"
+  $sudo sed -i 's/^# *\(cs_CZ.UTF-8 UTF-8\)/\1/' /etc/locale.gen
+  grep -q '^cs_CZ.UTF-8 UTF-8' /etc/locale.gen || echo 'cs_CZ.UTF-8 UTF-8' | $sudo tee -a /etc/locale.gen >/dev/null
+  $sudo locale-gen >/dev/null
+}
+
+velmora_setup() {
+  velmora_install "${VELMORA_PACKAGES[@]}" && velmora_czech_locale
+}
+
+velmora_build() {
+  local preset
+  for preset in "$@"; do
+    velmora_log "building $preset"
+    (cd "$VELMORA_ROOT" && cmake --preset "$preset" >/dev/null && cmake --build --preset "$preset") || return 1
+  done
+}
+
+WINE64=/usr/lib/wine/wine64

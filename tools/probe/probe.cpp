@@ -1,0 +1,291 @@
+// velmora_probe: reads and pokes the running program's windows from another process, for the
+// end-to-end tests. Windows are found by their class (see windows/control_ids.h), controls by
+// their id. Texts are printed as UTF-8, one answer per line; the exit code says whether the
+// thing asked for was there.
+//
+//   wait CLASS [ms]            a visible-or-hidden top-level window of CLASS exists
+//   gone CLASS [ms]            no window of CLASS exists any more
+//   window CLASS               visible, topmost, rectangle, foreground, title
+//   text CLASS ID              a control's text
+//   children CLASS             every child: id, class, visible, rectangle, text
+//   click CLASS ID             presses a button (BM_CLICK)
+//   settext CLASS ID TEXT      replaces an edit box's text
+//   checked CLASS ID           0 or 1
+//   syscommand CLASS minimize|restore|close
+//   close CLASS                WM_CLOSE
+//   endsession CLASS           WM_QUERYENDSESSION, then WM_ENDSESSION
+//   taskbarcreated CLASS       the shell's "TaskbarCreated" message, as after an Explorer restart
+//   menu                       the items of the open pop-up menu
+//   msgbox                     title and texts of an open message box
+//   pressmsgbox                presses the open message box's OK
+//   guiresources CLASS         GDI and USER objects of the process owning the window
+#include <windows.h>
+
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <string>
+
+namespace {
+
+std::string Utf8(const std::wstring& text) {
+  if (text.empty()) return {};
+  const int size = WideCharToMultiByte(CP_UTF8, 0, text.data(), static_cast<int>(text.size()),
+                                       nullptr, 0, nullptr, nullptr);
+  std::string out(static_cast<size_t>(size), '\0');
+  WideCharToMultiByte(CP_UTF8, 0, text.data(), static_cast<int>(text.size()), out.data(), size,
+                      nullptr, nullptr);
+  return out;
+}
+
+std::wstring Wide(const char* utf8) {
+  const int size = MultiByteToWideChar(CP_UTF8, 0, utf8, -1, nullptr, 0);
+  std::wstring out(static_cast<size_t>(size), L'\0');
+  MultiByteToWideChar(CP_UTF8, 0, utf8, -1, out.data(), size);
+  out.resize(static_cast<size_t>(size > 0 ? size - 1 : 0));
+  return out;
+}
+
+// Control characters are shown escaped so that a test can tell "\r" from "\r\n".
+std::string Escaped(const std::string& text) {
+  std::string out;
+  for (char c : text) {
+    if (c == '\r') out += "\\r";
+    else if (c == '\n') out += "\\n";
+    else if (c == '\t') out += "\\t";
+    else out += c;
+  }
+  return out;
+}
+
+std::wstring WindowText(HWND window) {
+  wchar_t buffer[1024] = {};
+  // WM_GETTEXT works across processes, where GetWindowText would not ask the window.
+  SendMessageTimeoutW(window, WM_GETTEXT, 1024, reinterpret_cast<LPARAM>(buffer), SMTO_BLOCK,
+                      2000, nullptr);
+  return buffer;
+}
+
+std::wstring ClassOf(HWND window) {
+  wchar_t buffer[256] = {};
+  GetClassNameW(window, buffer, 256);
+  return buffer;
+}
+
+HWND Find(const char* className) { return FindWindowW(Wide(className).c_str(), nullptr); }
+
+HWND FindOrFail(const char* className) {
+  HWND window = Find(className);
+  if (!window) {
+    std::printf("no window of class %s\n", className);
+    std::exit(1);
+  }
+  return window;
+}
+
+struct ChildSearch {
+  int id;
+  HWND found;
+};
+
+BOOL CALLBACK MatchId(HWND child, LPARAM param) {
+  auto* search = reinterpret_cast<ChildSearch*>(param);
+  if (GetDlgCtrlID(child) == search->id) {
+    search->found = child;
+    return FALSE;
+  }
+  return TRUE;
+}
+
+// EnumChildWindows walks nested children too (controls inside the dialog's frames).
+HWND Control(HWND window, int id) {
+  ChildSearch search{id, nullptr};
+  EnumChildWindows(window, MatchId, reinterpret_cast<LPARAM>(&search));
+  if (!search.found) {
+    std::printf("no control %d\n", id);
+    std::exit(1);
+  }
+  return search.found;
+}
+
+BOOL CALLBACK PrintChild(HWND child, LPARAM) {
+  RECT r{};
+  GetWindowRect(child, &r);
+  std::printf("%d\t%s\t%d\t%ld,%ld,%ld,%ld\t%s\n", GetDlgCtrlID(child), Utf8(ClassOf(child)).c_str(),
+              IsWindowVisible(child) ? 1 : 0, r.left, r.top, r.right - r.left, r.bottom - r.top,
+              Escaped(Utf8(WindowText(child))).c_str());
+  return TRUE;
+}
+
+HWND FindTopLevelOfClass(const wchar_t* className) {
+  return FindWindowW(className, nullptr);
+}
+
+int Wait(const char* className, int ms, bool present) {
+  for (int waited = 0;; waited += 50) {
+    if ((Find(className) != nullptr) == present) return 0;
+    if (waited >= ms) return 1;
+    Sleep(50);
+  }
+}
+
+struct DialogSearch {
+  HWND found;
+};
+
+BOOL CALLBACK MatchMessageBox(HWND window, LPARAM param) {
+  if (ClassOf(window) == L"#32770" && IsWindowVisible(window)) {
+    reinterpret_cast<DialogSearch*>(param)->found = window;
+    return FALSE;
+  }
+  return TRUE;
+}
+
+HWND OpenMessageBox() {
+  DialogSearch search{nullptr};
+  EnumWindows(MatchMessageBox, reinterpret_cast<LPARAM>(&search));
+  return search.found;
+}
+
+BOOL CALLBACK PrintStatic(HWND child, LPARAM) {
+  const std::wstring cls = ClassOf(child);
+  if (_wcsicmp(cls.c_str(), L"Static") == 0 && !WindowText(child).empty()) {
+    std::printf("text\t%s\n", Escaped(Utf8(WindowText(child))).c_str());
+  }
+  return TRUE;
+}
+
+int Usage() {
+  std::fputs("usage: velmora_probe COMMAND ... (see the source)\n", stderr);
+  return 2;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  if (argc < 2) return Usage();
+  const std::string command = argv[1];
+  auto arg = [&](int i) -> const char* {
+    if (i >= argc) std::exit(Usage());
+    return argv[i];
+  };
+
+  if (command == "wait") return Wait(arg(2), argc > 3 ? std::atoi(argv[3]) : 10000, true);
+  if (command == "gone") return Wait(arg(2), argc > 3 ? std::atoi(argv[3]) : 10000, false);
+
+  if (command == "window") {
+    HWND window = FindOrFail(arg(2));
+    RECT r{};
+    GetWindowRect(window, &r);
+    const LONG_PTR exStyle = GetWindowLongPtrW(window, GWL_EXSTYLE);
+    std::printf("visible=%d topmost=%d toolwindow=%d x=%ld y=%ld w=%ld h=%ld foreground=%d iconic=%d title=%s\n",
+                IsWindowVisible(window) ? 1 : 0, (exStyle & WS_EX_TOPMOST) ? 1 : 0,
+                (exStyle & WS_EX_TOOLWINDOW) ? 1 : 0, r.left, r.top, r.right - r.left,
+                r.bottom - r.top, GetForegroundWindow() == window ? 1 : 0,
+                IsIconic(window) ? 1 : 0, Utf8(WindowText(window)).c_str());
+    return 0;
+  }
+  if (command == "text") {
+    HWND control = Control(FindOrFail(arg(2)), std::atoi(arg(3)));
+    std::printf("%s\n", Escaped(Utf8(WindowText(control))).c_str());
+    return 0;
+  }
+  if (command == "children") {
+    EnumChildWindows(FindOrFail(arg(2)), PrintChild, 0);
+    return 0;
+  }
+  if (command == "click") {
+    HWND control = Control(FindOrFail(arg(2)), std::atoi(arg(3)));
+    // Posted, so that a message box the click opens does not block the probe.
+    PostMessageW(control, BM_CLICK, 0, 0);
+    return 0;
+  }
+  if (command == "settext") {
+    HWND control = Control(FindOrFail(arg(2)), std::atoi(arg(3)));
+    const std::wstring text = Wide(arg(4));
+    SendMessageTimeoutW(control, WM_SETTEXT, 0, reinterpret_cast<LPARAM>(text.c_str()), SMTO_BLOCK,
+                        2000, nullptr);
+    return 0;
+  }
+  if (command == "checked") {
+    HWND control = Control(FindOrFail(arg(2)), std::atoi(arg(3)));
+    DWORD_PTR state = 0;
+    SendMessageTimeoutW(control, BM_GETCHECK, 0, 0, SMTO_BLOCK, 2000, &state);
+    std::printf("%d\n", state == BST_CHECKED ? 1 : 0);
+    return 0;
+  }
+  if (command == "syscommand") {
+    HWND window = FindOrFail(arg(2));
+    const std::string what = arg(3);
+    const WPARAM code = what == "minimize" ? SC_MINIMIZE : what == "restore" ? SC_RESTORE : SC_CLOSE;
+    PostMessageW(window, WM_SYSCOMMAND, code, 0);
+    return 0;
+  }
+  if (command == "close") {
+    PostMessageW(FindOrFail(arg(2)), WM_CLOSE, 0, 0);
+    return 0;
+  }
+  if (command == "endsession") {
+    HWND window = FindOrFail(arg(2));
+    DWORD_PTR answer = 0;
+    SendMessageTimeoutW(window, WM_QUERYENDSESSION, 0, ENDSESSION_LOGOFF, SMTO_BLOCK, 5000, &answer);
+    std::printf("queryendsession=%d\n", static_cast<int>(answer));
+    SendMessageTimeoutW(window, WM_ENDSESSION, TRUE, ENDSESSION_LOGOFF, SMTO_BLOCK, 5000, nullptr);
+    return 0;
+  }
+  if (command == "taskbarcreated") {
+    const UINT message = RegisterWindowMessageW(L"TaskbarCreated");
+    PostMessageW(FindOrFail(arg(2)), message, 0, 0);
+    return 0;
+  }
+  if (command == "menu") {
+    HWND popup = FindTopLevelOfClass(L"#32768");
+    if (!popup || !IsWindowVisible(popup)) {
+      std::printf("no menu open\n");
+      return 1;
+    }
+    DWORD_PTR handle = 0;
+    SendMessageTimeoutW(popup, 0x01E1 /* MN_GETHMENU */, 0, 0, SMTO_BLOCK, 2000, &handle);
+    HMENU menu = reinterpret_cast<HMENU>(handle);
+    const int count = GetMenuItemCount(menu);
+    for (int i = 0; i < count; ++i) {
+      wchar_t buffer[256] = {};
+      MENUITEMINFOW info{};
+      info.cbSize = sizeof info;
+      info.fMask = MIIM_FTYPE | MIIM_STRING | MIIM_ID;
+      info.dwTypeData = buffer;
+      info.cch = 256;
+      GetMenuItemInfoW(menu, static_cast<UINT>(i), TRUE, &info);
+      if (info.fType & MFT_SEPARATOR) std::printf("%u\t-\n", info.wID);
+      else std::printf("%u\t%s\n", info.wID, Utf8(buffer).c_str());
+    }
+    return 0;
+  }
+  if (command == "msgbox") {
+    HWND box = OpenMessageBox();
+    if (!box) {
+      std::printf("no message box\n");
+      return 1;
+    }
+    std::printf("title\t%s\n", Utf8(WindowText(box)).c_str());
+    EnumChildWindows(box, PrintStatic, 0);
+    return 0;
+  }
+  if (command == "pressmsgbox") {
+    HWND box = OpenMessageBox();
+    if (!box) return 1;
+    PostMessageW(box, WM_COMMAND, IDOK, 0);
+    return 0;
+  }
+  if (command == "guiresources") {
+    DWORD pid = 0;
+    GetWindowThreadProcessId(FindOrFail(arg(2)), &pid);
+    HANDLE process = OpenProcess(PROCESS_QUERY_INFORMATION, FALSE, pid);
+    if (!process) return 1;
+    std::printf("gdi=%lu user=%lu\n", GetGuiResources(process, GR_GDIOBJECTS),
+                GetGuiResources(process, GR_USEROBJECTS));
+    CloseHandle(process);
+    return 0;
+  }
+  return Usage();
+}
