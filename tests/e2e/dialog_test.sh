@@ -1,0 +1,114 @@
+#!/usr/bin/env bash
+# The settings dialog: opened from the tray menu on the page "Informace", its Czech captions,
+# the page buttons, Ok/Storno/"<>"/"Vynuloavat", Enter and Esc, and the live values.
+source "$(dirname "$0")/lib.sh"
+e2e_begin dialog
+
+e2e_write_ini "value=1000" "nulovat=1" "taskbar=0" "bbr=0" "bbg=191" "bbb=0" "btr=120" "btg=50" "btb=0"
+xdotool mousemove 100 100
+e2e_start
+e2e_wait_panel
+D=Velmora.Form2
+visible_pages() {  # which of the three frames are visible, as "Frame1 Frame2 Frame3" bits
+  local list
+  list=$(e2e_probe children $D)
+  for id in 211 212 213; do awk -F'\t' -v id=$id '$1 == id { printf "%s", $3; exit }' <<<"$list"; done
+}
+open_dialog() {
+  e2e_tray_click 3
+  e2e_wait_for 5 e2e_probe menu >/dev/null
+  xdotool key n
+  e2e_wait_for 5 bash -c '[ "$(e2e_probe window Velmora.Form2 | grep -o "visible=[01]")" = visible=1 ]'
+}
+
+open_dialog
+e2e_expect "\"&Nastevení\" shows the dialog" "$(e2e_probe window $D | grep -o 'visible=[01]')" visible=1
+e2e_expect "the dialog's title" "$(e2e_probe window $D | sed -n 's/.* title=//p')" "Nastavení"
+e2e_expect "the dialog opens on the page Informace" "$(visible_pages)" 010
+e2e_shot dialog-informace
+
+# Every caption, read back from the controls.
+while IFS='|' read -r id caption; do
+  e2e_expect "control $id reads \"$caption\"" "$(e2e_text $D "$id")" "$caption"
+done <<'CAPTIONS'
+203|Nastavení
+204|Informace
+205|Hodnoty
+1|Ok
+2|Storno
+221|Při startu přičítat k minulé hodnotě
+222|Spouštět minimalizavané
+251|Barva pozadí
+252|Barva textu
+253|Zdravím příznivce zajímavých prográmků. Tento byl vytvořen za účelem pobavit se představte si že za den lze najezdit až půl kilometru. :-)
+254|Hodnoty jsou zobrazeny v pixelech a v kilometrech zaokroulených na decimetry.
+255|Barvy zadábejte dle stupnice RGB nebude li barva zorbrazitelná nastaví se jako aktuální defalutní barva programu
+257|Hodnota v pixelech :
+258|Hodnota v kilometrech :
+206|Vynuloavat
+207|<>
+CAPTIONS
+e2e_expect "the colour texts hold the stored values" \
+  "$(for i in 231 232 233 234 235 236; do printf '%s ' "$(e2e_text $D $i)"; done)" "0 191 0 120 50 0 "
+
+e2e_probe click $D 203; sleep 0.3
+e2e_expect "\"Nastavení\" shows only its page" "$(visible_pages)" 100
+e2e_shot dialog-nastaveni
+e2e_probe click $D 205; sleep 0.3
+e2e_expect "\"Hodnoty\" shows only its page" "$(visible_pages)" 001
+xdotool mousemove 400 500; sleep 0.3
+e2e_expect "the page Hodnoty shows the live pixels" "$(e2e_text $D 261)" "$(e2e_text Velmora.Form1 103)"
+e2e_expect "the page Hodnoty shows the live kilometres" "$(e2e_text $D 262)" "$(e2e_text Velmora.Form1 104)"
+e2e_shot dialog-hodnoty
+e2e_probe click $D 204; sleep 0.3
+e2e_expect "\"Informace\" shows only its page" "$(visible_pages)" 010
+
+# A colour stored by Ok leaves the panel in the old colour until "<>".
+e2e_probe click $D 203; sleep 0.2
+e2e_probe settext $D 231 200
+saved=$(e2e_text Velmora.Form1 103)
+e2e_probe click $D 1; sleep 0.5
+e2e_expect "Ok hides the dialog" "$(e2e_probe window $D | grep -o 'visible=[01]')" visible=0
+e2e_expect "Ok stores the new colour" "$(e2e_ini_value bbr)" 200
+e2e_expect "Ok stores the total" "$(e2e_ini_value value)" "$saved"
+x=$(e2e_window_field x); y=$(e2e_window_field y)
+e2e_expect "the panel keeps the old colour after Ok" "$(e2e_pixel $((x + 3)) $((y + 64)))" 00BF00
+open_dialog
+e2e_probe click $D 207; sleep 0.5
+e2e_expect "\"<>\" paints the new colour" "$(e2e_pixel $((x + 3)) $((y + 64)))" C8BF00
+
+# Reset, then Storno brings back the last saved total when the count carries over.
+e2e_probe click $D 205; sleep 0.2
+xdotool mousemove 100 100; sleep 0.3
+e2e_probe click $D 206; sleep 0.3
+e2e_expect "\"Vynuloavat\" resets the total" "$(e2e_text Velmora.Form1 103)" 0
+e2e_expect "the page Hodnoty shows the reset" "$(e2e_text $D 261)" 0
+e2e_probe click $D 2; sleep 0.5
+e2e_expect "Storno hides the dialog" "$(e2e_probe window $D | grep -o 'visible=[01]')" visible=0
+e2e_expect "Storno after a reset brings back the saved total" "$(e2e_text Velmora.Form1 103)" "$saved"
+
+# Enter presses Ok and Esc presses Storno.
+open_dialog
+e2e_probe click $D 203; sleep 0.2
+e2e_probe settext $D 232 90
+xdotool mousemove $(($(e2e_probe window $D | sed -n 's/.* x=\([-0-9]*\) y=\([-0-9]*\).*/\1 \2/p' | awk '{print $1 + 200, $2 + 40}'))) 
+xdotool click 1; sleep 0.2
+xdotool key Return; sleep 0.5
+e2e_expect "Enter presses Ok" "$(e2e_ini_value bbg)" 90
+open_dialog
+e2e_probe click $D 203; sleep 0.2
+e2e_probe settext $D 232 15
+xdotool key Escape; sleep 0.5
+e2e_expect "Esc presses Storno" "$(e2e_probe window $D | grep -o 'visible=[01]')" visible=0
+e2e_expect "Storno reloads the fields from the file" "$(e2e_text $D 232)" 90
+
+# Not carried over: Ok stores 0 and Storno sets the total to 0.
+open_dialog
+e2e_probe click $D 203; sleep 0.2
+[ "$(e2e_probe checked $D 221)" = 1 ] && e2e_probe click $D 221; sleep 0.2
+e2e_probe click $D 1; sleep 0.5
+e2e_expect "a count that does not carry over is saved as 0" "$(e2e_ini | head -n 2 | tr '\n' ' ')" "value=0 nulovat=0 "
+open_dialog
+e2e_probe click $D 2; sleep 0.5
+e2e_expect "Storno with the count not carried over sets 0" "$(e2e_text Velmora.Form1 103)" 0
+e2e_end

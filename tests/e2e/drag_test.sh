@@ -1,0 +1,40 @@
+#!/usr/bin/env bash
+# Dragging with the left button moves the panel, the right button does not; a double-click
+# hides it and the count goes on while it is hidden.
+source "$(dirname "$0")/lib.sh"
+e2e_begin drag C.UTF-8
+
+e2e_write_ini "value=1000" "nulovat=1" "taskbar=0" "bbr=0" "bbg=191" "bbb=0" "btr=120" "btg=50" "btb=0"
+e2e_start
+e2e_wait_panel
+x0=$(e2e_window_field x); y0=$(e2e_window_field y)
+# Grab the panel near its lower left corner, where no label lies.
+xdotool mousemove $((x0 + 5)) $((y0 + 60)); sleep 0.2
+xdotool mousedown 3; sleep 0.1
+xdotool mousemove $((x0 - 200)) $((y0 - 200)); sleep 0.2
+xdotool mousemove $((x0 - 300)) $((y0 - 300)); sleep 0.2
+xdotool mouseup 3; sleep 0.3
+e2e_expect "a right-button drag leaves the panel where it was" "$(e2e_window_field x),$(e2e_window_field y)" "$x0,$y0"
+
+xdotool mousemove $((x0 + 5)) $((y0 + 60)); sleep 0.2
+xdotool mousedown 1; sleep 0.1
+for step in 1 2 3 4 5; do
+  xdotool mousemove $((x0 + 5 - step * 60)) $((y0 + 60 - step * 80)); sleep 0.1
+done
+xdotool mouseup 1; sleep 0.3
+x1=$(e2e_window_field x); y1=$(e2e_window_field y)
+# The window's corner follows the cursor, offset by the grab point inside the mouse area, which
+# starts one pixel right of the window's edge.
+e2e_true "a left-button drag moves the panel by the cursor's path ($x1,$y1)" \
+  test $((x1 - (x0 - 300))) -ge -1 -a $((x1 - (x0 - 300))) -le 1 -a $((y1 - (y0 - 400))) -ge -1 -a $((y1 - (y0 - 400))) -le 1
+e2e_shot panel-dragged
+
+xdotool mousemove $((x1 + 5)) $((y1 + 60)); sleep 0.2
+xdotool click --repeat 2 --delay 80 1; sleep 0.5
+e2e_expect "a double-click hides the panel" "$(e2e_window_field visible)" 0
+before=$(e2e_text Velmora.Form1 103)
+xdotool mousemove 0 0; sleep 0.2; xdotool mousemove 300 400; sleep 0.3
+after=$(e2e_text Velmora.Form1 103)
+e2e_expect "the count goes on while the panel is hidden" "$((after - before))" 500
+e2e_expect "the kilometres use the English decimal point" "$(e2e_text Velmora.Form1 104)" "0.0005"
+e2e_end
