@@ -91,7 +91,9 @@ e2e_expect "Storno after a reset brings back the saved total" "$(e2e_text Velmor
 open_dialog
 e2e_probe click $D 203; sleep 0.2
 e2e_probe settext $D 232 90
-xdotool mousemove $(($(e2e_probe window $D | sed -n 's/.* x=\([-0-9]*\) y=\([-0-9]*\).*/\1 \2/p' | awk '{print $1 + 200, $2 + 40}'))) 
+# Give the dialog the keyboard focus with a click on its empty lower left corner.
+read -r dx dy dh < <(e2e_probe window $D | sed -n 's/.* x=\([-0-9]*\) y=\([-0-9]*\) w=[0-9]* h=\([0-9]*\).*/\1 \2 \3/p')
+xdotool mousemove $((dx + 15)) $((dy + dh - 8))
 xdotool click 1; sleep 0.2
 xdotool key Return; sleep 0.5
 e2e_expect "Enter presses Ok" "$(e2e_ini_value bbg)" 90
