@@ -205,6 +205,19 @@ TEST_F(SettingsFileTest, LinesOfMegabytesAreRead) {
   EXPECT_EQ(distance_, 9);
 }
 
+// The file is read in blocks of 64 KiB: a line end split between two blocks is still one.
+TEST_F(SettingsFileTest, LineEndsAcrossTheReadBlocks) {
+  for (const std::string end : {"\r", "\n", "\r\n", ""}) {
+    for (const std::size_t length : {65534u, 65535u, 65536u}) {
+      fields_.texts[0] = "?";
+      WriteFile(std::string(length, 'x') + end + "bbr=3");
+      Load();
+      EXPECT_EQ(fields_.texts[0], end.empty() ? "?" : "3") << length;
+      EXPECT_EQ(SettingsLine.size(), end.empty() ? length + 5 : 5u) << length;
+    }
+  }
+}
+
 // A colour beyond 16 bits in the file stops the painting at the first target that needs it.
 TEST_F(SettingsFileTest, LoadStopsTheColoursAtAnOverflow) {
   WriteFile("bbr=0\r\nbbg=191\r\nbbb=0\r\nbtr=40000\r\nbtg=0\r\nbtb=0\r\n");
