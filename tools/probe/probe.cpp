@@ -19,6 +19,10 @@
 //   msgbox                     title and texts of an open message box
 //   pressmsgbox                presses the open message box's OK
 //   guiresources CLASS         GDI and USER objects of the process owning the window
+//   command CLASS ID [COUNT]   posts WM_COMMAND ID (BN_CLICKED) to the window COUNT times
+//                              (default 1), as if the button ID were pressed again and again
+//   lock PATH MS               opens an existing file with no sharing, prints "locked", holds it
+//                              for MS milliseconds and closes it (exit 1 if it cannot be opened)
 #include <windows.h>
 
 #include <cstdio>
@@ -219,6 +223,40 @@ int main(int argc, char** argv) {
     const std::string what = arg(3);
     const WPARAM code = what == "minimize" ? SC_MINIMIZE : what == "restore" ? SC_RESTORE : SC_CLOSE;
     PostMessageW(window, WM_SYSCOMMAND, code, 0);
+    return 0;
+  }
+  if (command == "command") {
+    HWND window = FindOrFail(arg(2));
+    const int id = std::atoi(arg(3));
+    const int count = argc > 4 ? std::atoi(argv[4]) : 1;
+    // The control's handle goes with the message when the window has such a control, as a
+    // real click sends it; the window's own handler looks only at the id.
+    ChildSearch search{id, nullptr};
+    EnumChildWindows(window, MatchId, reinterpret_cast<LPARAM>(&search));
+    int posted = 0;
+    for (int i = 0; i < count; ++i) {
+      if (!PostMessageW(window, WM_COMMAND, MAKEWPARAM(id, BN_CLICKED),
+                        reinterpret_cast<LPARAM>(search.found))) {
+        break;
+      }
+      ++posted;
+    }
+    std::printf("posted=%d\n", posted);
+    return posted == count ? 0 : 1;
+  }
+  if (command == "lock") {
+    const std::wstring path = Wide(arg(2));
+    const DWORD ms = static_cast<DWORD>(std::atol(arg(3)));
+    HANDLE file = CreateFileW(path.c_str(), GENERIC_READ | GENERIC_WRITE, 0 /* no sharing */,
+                              nullptr, OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr);
+    if (file == INVALID_HANDLE_VALUE) {
+      std::printf("cannot open %s (error %lu)\n", arg(2), GetLastError());
+      return 1;
+    }
+    std::printf("locked\n");
+    std::fflush(stdout);
+    Sleep(ms);
+    CloseHandle(file);
     return 0;
   }
   if (command == "close") {

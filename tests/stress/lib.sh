@@ -1,0 +1,87 @@
+# The stress cases' harness, on top of the end-to-end one (tests/e2e/lib.sh): the same screen,
+# prefix, probe and tally, plus what the stress cases share: a quick or full size, a wine server
+# kept warm across many starts, the well-formed settings file, the tray menu's dialog.
+#
+# A case script sources this file, calls stress_begin, runs checks and ends with e2e_end, whose
+# last line "e2e: stress-NAME: N passed, M failed" tools/stress (and tools/test) add up.
+#   STRESS_QUICK=1 bash tests/stress/NAME.sh    the quick size (also: the argument --quick)
+# shellcheck shell=bash
+
+# shellcheck source=../e2e/lib.sh
+source "$(dirname "${BASH_SOURCE[0]}")/../e2e/lib.sh"
+
+STRESS_QUICK=${STRESS_QUICK:-0}
+for stress_arg in "$@"; do [ "$stress_arg" = --quick ] && STRESS_QUICK=1; done
+WINESERVER=/usr/lib/wine/wineserver
+E2E_WORK=${STRESS_WORK:-$E2E_ROOT/build/stress}
+E2E_SHOTS=$E2E_WORK/screenshots
+
+# The options every case writes and expects back, lines 2 to 9 of the settings file.
+STRESS_OPTIONS=("nulovat=1" "taskbar=0" "bbr=0" "bbg=191" "bbb=0" "btr=120" "btg=50" "btb=0")
+
+# stress_begin NAME: a screen and a prefix of this case, and a wine server that stays up
+# between the program's starts (a cold start of the server and its services costs seconds).
+stress_begin() {
+  e2e_begin "stress-$1" "${2:-cs_CZ.UTF-8}"
+  [ "$STRESS_QUICK" = 1 ] && e2e_note "quick size"
+  "$WINESERVER" -p >/dev/null 2>&1
+  STRESS_TRAPS=()
+  trap stress_cleanup EXIT
+}
+
+# stress_on_exit COMMAND: runs COMMAND (a string) when the case ends, however it ends, before
+# the wine server and the screen go; the last one added runs first.
+stress_on_exit() { STRESS_TRAPS=("$1" "${STRESS_TRAPS[@]}"); }
+
+stress_cleanup() {
+  local undo
+  for undo in "${STRESS_TRAPS[@]}"; do eval "$undo" >/dev/null 2>&1; done
+  e2e_cleanup
+}
+trap 'exit 130' INT TERM
+
+# True when FILE is a complete settings file as the program writes it: nine lines, each ended
+# by CR LF, the keys in the writer's order, a whole number after "value=", 0 or 1 after the two
+# check box keys; nothing before or after.
+stress_well_formed() {
+  [ -f "$1" ] || return 1
+  LC_ALL=C grep -Pzq '\Avalue=-?[0-9]+\r\nnulovat=[01]\r\ntaskbar=[01]\r\nbbr=[^\r\n\0]*\r\nbbg=[^\r\n\0]*\r\nbbb=[^\r\n\0]*\r\nbtr=[^\r\n\0]*\r\nbtg=[^\r\n\0]*\r\nbtb=[^\r\n\0]*\r\n\z' "$1"
+}
+
+# The value after "value=" in FILE (the settings file by default).
+stress_value() { tr -d '\r' <"${1:-$E2E_INI}" | sed -n 's/^value=//p' | head -n 1; }
+
+# Writes the settings file with the total $1 and the standard options.
+stress_write_ini() { e2e_write_ini "value=$1" "${STRESS_OPTIONS[@]}"; }
+
+stress_alive() { kill -0 "$E2E_PID" 2>/dev/null; }
+
+# The dialog's visibility: 1, 0, or nothing when it does not exist.
+stress_dialog_visible() { e2e_probe window Velmora.Form2 | grep -o 'visible=[01]' | cut -d= -f2; }
+stress_dialog_shown() { [ "$(stress_dialog_visible)" = 1 ]; }
+
+# Opens the settings dialog as the user does: right click on the tray icon, "&Nastevení".
+stress_open_dialog() {
+  local try
+  for try in 1 2 3; do
+    e2e_tray_click 3
+    if e2e_wait_for 5 e2e_probe menu >/dev/null; then
+      xdotool key n
+      e2e_wait_for 5 stress_dialog_shown && return 0
+    fi
+    xdotool key Escape
+    sleep 0.5
+  done
+  return 1
+}
+
+# Waits for the program's panel window (shown or hidden) without the e2e harness's idle second.
+stress_wait_panel() { e2e_probe wait Velmora.Form1 "${1:-30000}" >/dev/null; }
+
+# Ends the program if it still runs (SIGKILL) and waits until the wine server has let go of
+# its windows, so that the next start is a first instance again.
+stress_kill() {
+  kill -9 "$E2E_PID" 2>/dev/null
+  wait "$E2E_PID" 2>/dev/null
+  e2e_probe gone Velmora.Form1 10000 >/dev/null
+}

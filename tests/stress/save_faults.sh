@@ -1,0 +1,178 @@
+#!/usr/bin/env bash
+# Saves that cannot succeed: the settings folder read-only, the settings file's name taken by a
+# folder, the disk full, the file locked by another process. The faults stop root too: an
+# immutable folder (chattr +i), a full tmpfs under an overlay mounted over the Windows folder,
+# a file opened without sharing by the probe in the same prefix.
+#
+# For each fault, with the dialog open and a total that differs from the file's:
+#   Ok fails -> a message box tells the user, the dialog stays open, the program runs on, the
+#   previous file is byte for byte as it was and no temporary file is left;
+#   the fault goes away -> Ok saves the current total and hides the dialog;
+#   the fault comes back and the program is closed -> it ends cleanly (exit code 0) and the
+#   previous file is intact; the next start shows the last saved total.
+# Every fault is undone by a trap, however the case ends.
+source "$(dirname "$0")/lib.sh"
+stress_begin save_faults
+
+D=Velmora.Form2
+WORK=$E2E_DIR
+LOCK_PID=""
+
+# --- the faults: apply_NAME and undo_NAME --------------------------------------------------
+apply_readonly() { chattr +i "$E2E_WINDOWS"; }
+undo_readonly() { chattr -i "$E2E_WINDOWS"; }
+
+apply_folder() {
+  mv "$E2E_INI" "$WORK/vl.ini.aside" && mkdir "$E2E_INI" && echo marker >"$E2E_INI/marker"
+}
+undo_folder() {
+  [ -d "$E2E_INI" ] && rm -rf "$E2E_INI"
+  [ -f "$WORK/vl.ini.aside" ] && mv "$WORK/vl.ini.aside" "$E2E_INI"
+  return 0
+}
+
+FULL_UPPER=$WORK/full
+apply_full() {
+  mkdir -p "$FULL_UPPER" || return 1
+  mount -t tmpfs -o size=128k tmpfs "$FULL_UPPER" || return 1
+  mkdir "$FULL_UPPER/upper" "$FULL_UPPER/work"
+  # Fill it: the last write fails with "no space left".
+  dd if=/dev/zero of="$FULL_UPPER/filler" bs=4k 2>/dev/null
+  mount -t overlay overlay -o "lowerdir=$E2E_WINDOWS,upperdir=$FULL_UPPER/upper,workdir=$FULL_UPPER/work" \
+    "$E2E_WINDOWS" || { umount "$FULL_UPPER"; return 1; }
+  # Proof that it is full: not one more byte goes in.
+  ! (printf x >"$E2E_WINDOWS/.probe-full") 2>/dev/null
+}
+undo_full() {
+  rm -f "$E2E_WINDOWS/.probe-full"
+  mountpoint -q "$E2E_WINDOWS" && { umount "$E2E_WINDOWS" || umount -l "$E2E_WINDOWS"; }
+  mountpoint -q "$FULL_UPPER" && { umount "$FULL_UPPER" || umount -l "$FULL_UPPER"; }
+  return 0
+}
+
+apply_locked() {
+  rm -f "$WORK/lock.out"
+  "$WINE64" "$E2E_BUILD/velmora_probe.exe" lock 'C:\windows\vl.ini' 600000 >"$WORK/lock.out" 2>&1 &
+  LOCK_PID=$!
+  e2e_wait_for 20 grep -q locked "$WORK/lock.out"
+}
+undo_locked() {
+  [ -n "$LOCK_PID" ] && { kill -9 "$LOCK_PID"; wait "$LOCK_PID"; } 2>/dev/null
+  LOCK_PID=""
+  return 0
+}
+
+# The previous content is intact: the file byte for byte, or for the folder fault the folder
+# with its content and the file put aside.
+intact() {
+  if [ "$1" = folder ]; then
+    [ -d "$E2E_INI" ] && [ "$(cat "$E2E_INI/marker")" = marker ] && cmp -s "$WORK/vl.ini.aside" "$WORK/before"
+  else
+    cmp -s "$E2E_INI" "$WORK/before"
+  fi
+}
+
+no_temporary() { [ ! -e "$E2E_WINDOWS/vl.ini.tmp" ]; }
+
+message_box_open() { e2e_probe msgbox >"$WORK/msgbox.txt"; }
+message_box_gone() { ! e2e_probe msgbox >/dev/null; }
+
+start_program() {
+  e2e_start
+  stress_wait_panel || { e2e_fail "the program did not start"; return 1; }
+  sleep 0.5
+}
+
+# A move that changes the total, so that a save would change the file.
+MOVE=0
+move_cursor() {
+  MOVE=$((MOVE + 1))
+  xdotool mousemove $((100 + (MOVE % 2) * 500)) $((100 + MOVE * 7))
+  sleep 0.3
+}
+
+run_fault() {  # run_fault NAME WHAT
+  local name=$1 what=$2 total saved
+  echo "-- fault: $what"
+  stress_on_exit "undo_$name"
+  stress_open_dialog || e2e_fail "$name: the dialog did not open"
+  move_cursor
+  cp "$E2E_INI" "$WORK/before"
+  total=$(e2e_text Velmora.Form1 103)
+  e2e_note "file: value=$(stress_value "$WORK/before"); panel: $total"
+  if ! "apply_$name"; then
+    e2e_fail "$name: the fault could not be made"
+    "undo_$name"
+    return
+  fi
+
+  e2e_probe click $D 1 >/dev/null
+  if e2e_wait_for 10 message_box_open; then
+    e2e_pass "$name: Ok tells the user ($(grep -v '^title' "$WORK/msgbox.txt" | cut -f2 | tr '\n' ' '))"
+  else
+    e2e_fail "$name: Ok showed no message box"
+  fi
+  e2e_probe pressmsgbox >/dev/null
+  e2e_wait_for 5 message_box_gone
+  e2e_true "$name: the program runs on" stress_alive
+  e2e_expect "$name: the dialog stays open" "$(stress_dialog_visible)" 1
+  e2e_true "$name: the previous file is intact" intact "$name"
+  e2e_true "$name: no temporary file is left" no_temporary
+
+  "undo_$name"
+  move_cursor
+  total=$(e2e_text Velmora.Form1 103)
+  e2e_probe click $D 1 >/dev/null
+  if e2e_wait_for 10 e2e_not_shown_dialog; then
+    e2e_pass "$name: once the fault is gone Ok saves and hides the dialog"
+  else
+    e2e_fail "$name: once the fault is gone Ok did not hide the dialog"
+    message_box_open && { e2e_probe pressmsgbox >/dev/null; e2e_probe click $D 2 >/dev/null; }
+  fi
+  saved=$(stress_value)
+  e2e_expect "$name: Ok stored the total" "$saved" "$total"
+  e2e_true "$name: the file is well-formed" stress_well_formed "$E2E_INI"
+
+  # The fault again, and shut-down.
+  cp "$E2E_INI" "$WORK/before"
+  move_cursor
+  if "apply_$name"; then
+    e2e_probe close Velmora.Form1 >/dev/null
+    if e2e_wait_exit 20; then
+      wait "$E2E_PID"
+      e2e_expect "$name: shut-down with the fault ends cleanly (exit code)" "$?" 0
+    else
+      e2e_fail "$name: shut-down with the fault did not end the program"
+      message_box_open && e2e_note "a message box is open: $(tr '\n' ' ' <"$WORK/msgbox.txt")"
+      stress_kill
+    fi
+    e2e_true "$name: after shut-down the previous file is intact" intact "$name"
+    e2e_true "$name: after shut-down no temporary file is left" no_temporary
+    "undo_$name"
+  else
+    e2e_fail "$name: the fault could not be made again"
+    "undo_$name"
+    e2e_probe close Velmora.Form1 >/dev/null
+    e2e_wait_exit 20
+  fi
+  e2e_true "$name: the file is back as it was" cmp -s "$E2E_INI" "$WORK/before"
+  start_program || return
+  e2e_expect "$name: the next start shows the last saved total" "$(e2e_text Velmora.Form1 103)" "$saved"
+}
+
+e2e_not_shown_dialog() { [ "$(stress_dialog_visible)" = 0 ]; }
+
+stress_write_ini 5000
+xdotool mousemove 100 100
+start_program || e2e_end
+e2e_expect "the stored total is shown" "$(e2e_text Velmora.Form1 103)" 5000
+
+run_fault readonly "settings folder read-only (chattr +i on C:\\windows)"
+run_fault folder "the name vl.ini taken by a folder"
+run_fault full "disk full (a full tmpfs under an overlay over C:\\windows)"
+run_fault locked "vl.ini opened without sharing by another process"
+
+e2e_probe close Velmora.Form1 >/dev/null
+e2e_true "the program ends at last" e2e_wait_exit 20
+e2e_true "the last file is well-formed" stress_well_formed "$E2E_INI"
+e2e_end
