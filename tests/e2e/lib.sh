@@ -113,7 +113,11 @@ e2e_start() {
   E2E_PIDS+=("$E2E_PID")
 }
 
-e2e_probe() { "$WINE64" "$E2E_BUILD/velmora_probe.exe" "$@" 2>>"$E2E_DIR/probe.log" | tr -d '\r'; }
+# The probe's answer without CRs; its exit code is the probe's, not the filter's.
+e2e_probe() {
+  "$WINE64" "$E2E_BUILD/velmora_probe.exe" "$@" 2>>"$E2E_DIR/probe.log" | tr -d '\r'
+  return "${PIPESTATUS[0]}"
+}
 
 # e2e_wait_for SECONDS COMMAND...: retries until the command succeeds.
 e2e_wait_for() {

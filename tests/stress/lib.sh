@@ -75,8 +75,19 @@ stress_open_dialog() {
   return 1
 }
 
+# stress_wait_window CLASS [SECONDS]: waits until a window of CLASS exists, asking with short
+# probes: a probe that waits inside itself from the program's first moment makes a start after
+# a killed one take about two seconds longer under Wine.
+stress_wait_window() {
+  local end=$((SECONDS + ${2:-30}))
+  until e2e_probe wait "$1" 0 >/dev/null; do
+    [ $SECONDS -ge $end ] && return 1
+    sleep 0.05
+  done
+}
+
 # Waits for the program's panel window (shown or hidden) without the e2e harness's idle second.
-stress_wait_panel() { e2e_probe wait Velmora.Form1 "${1:-30000}" >/dev/null; }
+stress_wait_panel() { stress_wait_window Velmora.Form1 "${1:-30}"; }
 
 # Ends the program if it still runs (SIGKILL) and waits until the wine server has let go of
 # its windows, so that the next start is a first instance again.
@@ -85,3 +96,7 @@ stress_kill() {
   wait "$E2E_PID" 2>/dev/null
   e2e_probe gone Velmora.Form1 10000 >/dev/null
 }
+
+# Waits until the panel shows a total (the first tick has replaced the placeholder caption).
+stress_total_shown() { [[ "$(e2e_text Velmora.Form1 103)" =~ ^-?[0-9]+$ ]]; }
+stress_wait_ticking() { e2e_wait_for "${1:-10}" stress_total_shown; }
