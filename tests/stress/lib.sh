@@ -21,9 +21,14 @@ STRESS_OPTIONS=("nulovat=1" "taskbar=0" "bbr=0" "bbg=191" "bbb=0" "btr=120" "btg
 
 # stress_begin NAME: a screen and a prefix of this case, and a wine server that stays up
 # between the program's starts (a cold start of the server and its services costs seconds).
+# Wine's X11 windows are made unmanaged in this prefix: with no window manager on the Xvfb
+# screen, Wine waits two seconds for every managed window to be withdrawn, which made each
+# close (the tray icon's window, the panel) take four seconds and each start after a kill two.
 stress_begin() {
   e2e_begin "stress-$1" "${2:-cs_CZ.UTF-8}"
   [ "$STRESS_QUICK" = 1 ] && e2e_note "quick size"
+  "$WINE64" reg add 'HKCU\Software\Wine\X11 Driver' /v Managed /d N /f >/dev/null 2>&1
+  "$WINESERVER" -k >/dev/null 2>&1
   "$WINESERVER" -p >/dev/null 2>&1
   STRESS_TRAPS=()
   trap stress_cleanup EXIT
@@ -60,11 +65,28 @@ stress_alive() { kill -0 "$E2E_PID" 2>/dev/null; }
 stress_dialog_visible() { e2e_probe window Velmora.Form2 | grep -o 'visible=[01]' | cut -d= -f2; }
 stress_dialog_shown() { [ "$(stress_dialog_visible)" = 1 ]; }
 
+# The tray icon's first cell. The tray window is unmanaged here, so Wine draws its frame and
+# caption itself: the icons sit in the client area at the bottom, inside a 3-pixel border.
+stress_tray_point() {
+  local info x y h
+  info=$(xwininfo -name "Wine System Tray" 2>/dev/null) || return 1
+  x=$(sed -n 's/.*Absolute upper-left X: *//p' <<<"$info")
+  y=$(sed -n 's/.*Absolute upper-left Y: *//p' <<<"$info")
+  h=$(sed -n 's/.*Height: *//p' <<<"$info")
+  if ((h > 30)); then echo "$((x + 13)) $((y + h - 13))"; else echo "$((x + 10)) $((y + 10))"; fi
+}
+stress_tray_click() {  # stress_tray_click BUTTON
+  local point
+  point=$(stress_tray_point) || return 1
+  # shellcheck disable=SC2086
+  xdotool mousemove $point click "$1"
+}
+
 # Opens the settings dialog as the user does: right click on the tray icon, "&Nastevení".
 stress_open_dialog() {
   local try
   for try in 1 2 3; do
-    e2e_tray_click 3
+    stress_tray_click 3
     if e2e_wait_for 5 e2e_probe menu >/dev/null; then
       xdotool key n
       e2e_wait_for 5 stress_dialog_shown && return 0
