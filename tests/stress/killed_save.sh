@@ -29,10 +29,10 @@ mover &
 MOVER=$!
 stress_on_exit "kill $MOVER"
 
-# Posts Ok in bursts of 3 until the program is gone; between bursts the timer runs and the
-# total changes.
+# Posts Ok in bursts of 100 until the program is gone: about half of the time goes to saving.
+# Between bursts the timer runs and the total changes.
 saver() {
-  while "$WINE64" "$E2E_BUILD/velmora_probe.exe" command Velmora.Form2 1 ${STRESS_BURST:-3} >/dev/null 2>&1; do :; done
+  while "$WINE64" "$E2E_BUILD/velmora_probe.exe" command Velmora.Form2 1 ${STRESS_BURST:-100} >/dev/null 2>&1; do :; done
 }
 
 # The file after a kill: complete, the options unchanged, the total not below the old one.
