@@ -21,9 +21,12 @@
 //   guiresources CLASS         GDI and USER objects of the process owning the window
 //   command CLASS ID [COUNT]   posts WM_COMMAND ID (BN_CLICKED) to the window COUNT times
 //                              (default 1), as if the button ID were pressed again and again
+//   traydelete CLASS           deletes the window's tray icon (id 0), as a shell that restarts
+//                              loses every icon
 //   lock PATH MS               opens an existing file with no sharing, prints "locked", holds it
 //                              for MS milliseconds and closes it (exit 1 if it cannot be opened)
 #include <windows.h>
+#include <shellapi.h>
 
 #include <cstdio>
 #include <cstdlib>
@@ -243,6 +246,15 @@ int main(int argc, char** argv) {
     }
     std::printf("posted=%d\n", posted);
     return posted == count ? 0 : 1;
+  }
+  if (command == "traydelete") {
+    NOTIFYICONDATAW data{};
+    data.cbSize = sizeof data;
+    data.hWnd = FindOrFail(arg(2));
+    data.uID = 0;
+    const BOOL deleted = Shell_NotifyIconW(NIM_DELETE, &data);
+    std::printf("deleted=%d\n", deleted ? 1 : 0);
+    return deleted ? 0 : 1;
   }
   if (command == "lock") {
     const std::wstring path = Wide(arg(2));

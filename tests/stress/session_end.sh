@@ -1,0 +1,44 @@
+#!/usr/bin/env bash
+# The Windows session ends: WM_QUERYENDSESSION, then WM_ENDSESSION (the probe's "endsession").
+# Windows may end the process as soon as WM_ENDSESSION returns, so the process is killed right
+# after the probe returns: the file must already hold the total shown just before. Repeated with
+# different totals, with the settings dialog open, and with the count not carried over (then the
+# stored total is 0).
+#   10 sessions in the full run, 3 with --quick.
+source "$(dirname "$0")/lib.sh"
+stress_begin session_end
+
+SESSIONS=$([ "$STRESS_QUICK" = 1 ] && echo 3 || echo 10)
+stress_write_ini 3000
+for ((session = 1; session <= SESSIONS; session++)); do
+  xdotool mousemove 100 100
+  e2e_start
+  stress_wait_panel && stress_wait_ticking
+  if ((session == 2)); then
+    stress_open_dialog || e2e_fail "session $session: the dialog did not open"
+  fi
+  xdotool mousemove $((200 + session * 61)) $((150 + session * 37))
+  sleep 0.3
+  total=$(e2e_text Velmora.Form1 103)
+  answer=$(e2e_probe endsession Velmora.Form1)
+  kill -9 "$E2E_PID" 2>/dev/null
+  wait "$E2E_PID" 2>/dev/null
+  e2e_expect "session $session: the program lets the session end" "$answer" "queryendsession=1"
+  e2e_expect "session $session$( ((session == 2)) && echo ", dialog open"): the file holds the total $total" \
+    "$(stress_value)" "$total"
+  e2e_true "session $session: the file is well-formed" stress_well_formed "$E2E_INI"
+  e2e_probe gone Velmora.Form1 10000 >/dev/null
+done
+
+# Not carried over: the session's end stores 0 and the options.
+e2e_write_ini "value=500" "nulovat=0" "taskbar=0" "bbr=1" "bbg=2" "bbb=3" "btr=4" "btg=5" "btb=6"
+e2e_start
+stress_wait_panel && stress_wait_ticking
+xdotool mousemove 600 500
+sleep 0.3
+e2e_probe endsession Velmora.Form1 >/dev/null
+kill -9 "$E2E_PID" 2>/dev/null
+wait "$E2E_PID" 2>/dev/null
+e2e_expect "a count not carried over is stored as 0 at the session's end" "$(e2e_ini | tr '\n' ' ')" \
+  "value=0 nulovat=0 taskbar=0 bbr=1 bbg=2 bbb=3 btr=4 btg=5 btb=6 "
+e2e_end
