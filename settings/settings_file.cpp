@@ -14,6 +14,11 @@
 // How the file is written: the whole content goes to "vl.ini.tmp" in the same folder, is
 // forced to the disk and only then replaces "vl.ini" in one step. A save that fails at any
 // point removes its temporary file and leaves the previous file byte for byte as it was.
+//
+// A file that exists but could not be read by the last load (another program held it locked
+// at start-up, a read error) is never replaced: the fields then hold their start values (an
+// unticked "keep the count", empty colours), and writing them would throw away the stored
+// total and colours. Saves into that file fail until a load reads it.
 #include "settings/settings_file.h"
 
 #include <cerrno>
@@ -31,6 +36,10 @@ namespace velmora {
 std::string SettingsLine;
 
 namespace {
+
+// The settings file that exists but was not read by the last load; empty when it was read (or
+// did not exist). Saves leave this file alone.
+std::string gUnreadFile;
 
 constexpr std::string_view kLineEnd = "\r\n";
 constexpr const char* kTemporarySuffix = ".tmp";
@@ -171,29 +180,40 @@ class LineReader {
 };
 
 // Opens the settings file for reading; writes the defaults first when it does not exist.
-// Null when it can be neither opened nor created. A file that exists but cannot be opened
-// (locked, no right to read) is never overwritten.
-File OpenForReading(const std::string& folder) {
+// Null when it can be neither opened nor created; `missing` then tells whether the file does
+// not exist. A file that exists but cannot be opened (locked, no right to read) is never
+// overwritten.
+File OpenForReading(const std::string& folder, bool& missing) {
   const std::string path = folder + kSettingsFileName;
   errno = 0;
   File file(std::fopen(path.c_str(), "rb"));
   if (!file && errno == ENOENT) {
     WriteDefaultSettings(folder);
+    errno = 0;
     file.reset(std::fopen(path.c_str(), "rb"));
   }
+  missing = !file && errno == ENOENT;
   return file;
 }
 
 void ReadSettings(const std::string& folder, SettingsFields& fields, std::int32_t& distance,
                   char decimalSeparator) {
-  const File file = OpenForReading(folder);
-  if (!file) return;
+  gUnreadFile.clear();
+  bool missing = false;
+  const File file = OpenForReading(folder, missing);
+  const std::string path = folder + kSettingsFileName;
+  if (!file) {
+    if (!missing) gUnreadFile = path;
+    return;
+  }
+  gUnreadFile = path;  // until the whole file has been read
   LineReader reader(file.get());
   std::string line;
   while (reader.Next(line)) {
     SettingsLine.swap(line);
     ApplyLine(SettingsLine, fields, distance, decimalSeparator);
   }
+  if (std::ferror(file.get()) == 0) gUnreadFile.clear();
 }
 
 std::string JoinLines(const std::string_view* lines, std::size_t count) {
@@ -208,6 +228,7 @@ std::string JoinLines(const std::string_view* lines, std::size_t count) {
 // Writes `content` as the settings file the safe way (see the top of this file).
 bool ReplaceSettingsFile(const std::string& folder, const std::string& content) {
   const std::string target = folder + kSettingsFileName;
+  if (!gUnreadFile.empty() && target == gUnreadFile) return false;  // never read: keep it
   const std::string temporary = target + kTemporarySuffix;
   std::FILE* file = std::fopen(temporary.c_str(), "wb");
   if (file == nullptr) return false;  // e.g. the folder is missing or read-only

@@ -34,7 +34,10 @@ void LoadSettings(const std::string& folder, SettingsFields& fields, std::int32_
 
 // Writes the file from the fields and `distance`. The new content goes to a temporary file in
 // the same folder that replaces the old file only once complete: a failed save (false) leaves
-// the previous file as it was and never throws. `folder` ends in its separator.
+// the previous file as it was and never throws. `folder` ends in its separator. A file that
+// exists but that the last LoadSettings could not read (locked at start-up, a read error) is
+// not replaced either (false): the fields do not hold what it stores. A later load that reads
+// it lifts this.
 bool SaveSettings(const std::string& folder, const SettingsFields& fields, std::int32_t distance);
 
 }  // namespace velmora

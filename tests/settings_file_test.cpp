@@ -273,6 +273,38 @@ TEST_F(SettingsFileTest, FailedSaveKeepsThePreviousFile) {
   EXPECT_FALSE(fs::exists(Temporary()));
 }
 
+// A file that exists but could not be read at the last load (here a read error: the name is a
+// folder; on Windows a lock at start-up) is not replaced by the fields' start values, which
+// would throw away the stored total: saves fail and leave what then is there, until a load
+// reads the file. A file that went missing gets its defaults as usual.
+TEST_F(SettingsFileTest, FileNotReadByTheLoadIsNotReplaced) {
+  const std::string stored = "value=50000\r\nnulovat=1\r\ntaskbar=0\r\nbbr=7\r\n";
+  const PlainFields start{0, 0, {"", "", "", "", "", ""}};
+  fs::create_directories(File());  // unreadable at the load
+  fields_ = start;
+  LoadSettings(folder_, fields_, distance_, colours_, '.');
+  fs::remove(File());
+  WriteFile(stored);  // readable again, the program still holds the start values
+
+  EXPECT_FALSE(SaveSettings(folder_, fields_, 0));
+  EXPECT_EQ(ReadFile(), stored);
+  EXPECT_FALSE(fs::exists(Temporary()));
+
+  LoadSettings(folder_, fields_, distance_, colours_, '.');
+  EXPECT_EQ(distance_, 50000);
+  EXPECT_TRUE(SaveSettings(folder_, fields_, distance_));
+  EXPECT_EQ(ReadFile().substr(0, 24), "value=50000\r\nnulovat=1\r\n");
+
+  // Unreadable, then gone: the next load writes the defaults and saves work again.
+  fs::remove(File());
+  fs::create_directories(File());
+  LoadSettings(folder_, fields_, distance_, colours_, '.');
+  fs::remove(File());
+  LoadSettings(folder_, fields_, distance_, colours_, '.');
+  EXPECT_EQ(ReadFile(), kDefaultFile);
+  EXPECT_TRUE(SaveSettings(folder_, fields_, 5));
+}
+
 TEST_F(SettingsFileTest, SaveReplacesAStaleTemporaryFile) {
   std::ofstream(Temporary(), std::ios::binary) << "left over from a power cut";
   EXPECT_TRUE(SaveSettings(folder_, PlainFields{1, 1, {"0", "191", "0", "120", "50", "0"}}, 0));

@@ -49,7 +49,13 @@ TEST(SettingsSave, ALockedFileIsKeptAndTheSaveFails) {
 
   EXPECT_EQ(ReadAll(file), previous);
   EXPECT_FALSE(fs::exists(root / "vl.ini.tmp"));
-  EXPECT_TRUE(SaveSettings(folder, fields, 7));  // once free, the save goes through
+  // Free again, but the load could not read it: the fields do not hold what it stores, so a
+  // save leaves it alone until a load has read it.
+  EXPECT_FALSE(SaveSettings(folder, fields, 7));
+  EXPECT_EQ(ReadAll(file), previous);
+  LoadSettings(folder, loaded, distance, colours, '.');
+  EXPECT_EQ(distance, 31);
+  EXPECT_TRUE(SaveSettings(folder, fields, 7));  // once read, the save goes through
   EXPECT_EQ(ReadAll(file).substr(0, 20), "value=7\r\nnulovat=1\r\n");
   std::error_code ignored;
   fs::remove_all(root, ignored);
