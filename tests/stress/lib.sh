@@ -75,11 +75,14 @@ stress_tray_point() {
   h=$(sed -n 's/.*Height: *//p' <<<"$info")
   if ((h > 30)); then echo "$((x + 13)) $((y + h - 13))"; else echo "$((x + 10)) $((y + 10))"; fi
 }
+# A click as a hand makes it, the button held for 50 ms: an instant press and release (xdotool's
+# "click") on the icon failed to open the menu 2 to 5 times in 30 under Wine.
+stress_click() { xdotool mousedown "$1" sleep 0.05 mouseup "$1"; }
 stress_tray_click() {  # stress_tray_click BUTTON
   local point
   point=$(stress_tray_point) || return 1
   # shellcheck disable=SC2086
-  xdotool mousemove $point click "$1"
+  xdotool mousemove $point && stress_click "$1"
 }
 
 # Opens the settings dialog as the user does: right click on the tray icon, "&Nastevení".

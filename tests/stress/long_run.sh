@@ -100,7 +100,7 @@ while ((SECONDS - start < SECONDS_TO_RUN)); do
   if ((action % 2 == 0)); then
     xdotool mousemove "$TRAY_X" "$TRAY_Y" sleep "$HOLD"
     echo "$TRAY_X $TRAY_Y" >>"$WORK/seen.txt"
-    xdotool click 3
+    stress_click 3
     if e2e_wait_for 5 menu_open; then
       if ((action % 4 == 0)); then
         xdotool key n

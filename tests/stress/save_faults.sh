@@ -10,6 +10,8 @@
 #   the fault goes away -> Ok saves the current total and hides the dialog;
 #   the fault comes back and the program is closed -> it ends cleanly (exit code 0) and the
 #   previous file is intact; the next start shows the last saved total.
+# Last, the file is locked while the program starts: it cannot be read, and what the program
+# then holds must not be written over it.
 # Every fault is undone by a trap, however the case ends.
 source "$(dirname "$0")/lib.sh"
 stress_begin save_faults
@@ -175,4 +177,33 @@ run_fault locked "vl.ini opened without sharing by another process"
 e2e_probe close Velmora.Form1 >/dev/null
 e2e_true "the program ends at last" e2e_wait_exit 20
 e2e_true "the last file is well-formed" stress_well_formed "$E2E_INI"
+
+# Locked while the program starts: it cannot read the file, so its fields hold their start
+# values; once the lock is gone, neither Ok nor the shut-down may write those over the stored
+# total. A later start reads the file as it was.
+echo "-- fault: vl.ini locked while the program starts"
+cp "$E2E_INI" "$WORK/before"
+stored=$(stress_value)
+stress_on_exit undo_locked
+apply_locked || e2e_fail "start-up lock: the file could not be locked"
+start_program
+e2e_note "panel at start while locked: $(e2e_text Velmora.Form1 103) (file: $stored)"
+undo_locked
+stress_open_dialog || e2e_fail "start-up lock: the dialog did not open"
+e2e_probe click $D 1 >/dev/null
+if e2e_wait_for 10 message_box_open; then
+  e2e_pass "start-up lock: Ok tells the user it did not save"
+  e2e_probe pressmsgbox >/dev/null
+  e2e_wait_for 5 message_box_gone
+else
+  e2e_fail "start-up lock: Ok saved over a file the program never read"
+fi
+e2e_true "start-up lock: the file is intact after Ok" cmp -s "$E2E_INI" "$WORK/before"
+e2e_probe close Velmora.Form1 >/dev/null
+e2e_true "start-up lock: the program ends" e2e_wait_exit 20
+e2e_true "start-up lock: the file is intact after the shut-down" cmp -s "$E2E_INI" "$WORK/before"
+start_program
+e2e_expect "start-up lock: the next start shows the stored total" "$(e2e_text Velmora.Form1 103)" "$stored"
+e2e_probe close Velmora.Form1 >/dev/null
+e2e_wait_exit 20
 e2e_end
