@@ -36,5 +36,5 @@ before=$(e2e_text Velmora.Form1 103)
 xdotool mousemove 0 0; sleep 0.2; xdotool mousemove 300 400; sleep 0.3
 after=$(e2e_text Velmora.Form1 103)
 e2e_expect "the count goes on while the panel is hidden" "$((after - before))" 500
-e2e_expect "the kilometres use the English decimal point" "$(e2e_text Velmora.Form1 104)" "0.0005"
+e2e_expect "the kilometres follow the total with the English decimal point" "$(e2e_text Velmora.Form1 104)" "$(e2e_km_text "$after" .)"
 e2e_end

@@ -110,6 +110,7 @@ e2e_ini_value() { e2e_ini | sed -n "s/^$1=//p" | head -n 1; }
 e2e_start() {
   "$WINE64" "$E2E_BUILD/velmora.exe" "$@" >>"$E2E_DIR/velmora.log" 2>&1 &
   E2E_PID=$!
+  disown "$E2E_PID"  # the test kills it at the end; no job report of that
   E2E_PIDS+=("$E2E_PID")
 }
 
@@ -131,7 +132,14 @@ e2e_wait_panel() {
   sleep 1
 }
 
-e2e_window_field() { e2e_probe window Velmora.Form1 | tr ' ' '\n' | sed -n "s/^$1=//p"; }
+# One field of the probe's "window" answer; the title is last and may hold blanks.
+e2e_window_field() {
+  if [ "$1" = title ]; then
+    e2e_probe window Velmora.Form1 | sed -n 's/.* title=//p'
+  else
+    e2e_probe window Velmora.Form1 | sed 's/ title=.*//' | tr ' ' '\n' | sed -n "s/^$1=//p"
+  fi
+}
 e2e_text() { e2e_probe text "$1" "$2"; }
 
 # Waits until the process has ended (it may take the wine server a moment).
@@ -165,5 +173,13 @@ e2e_shot() { import -window root "$E2E_SHOTS/$1.png" 2>/dev/null; }
 
 # The colour of one screen pixel as RRGGBB.
 e2e_pixel() {
-  import -window root -crop "1x1+$1+$2" txt:- 2>/dev/null | sed -n 's/.*#\([0-9A-Fa-f]\{6\}\).*/\1/p' | head -n 1
+  import -window root "$E2E_DIR/pixel.png" 2>/dev/null
+  convert "$E2E_DIR/pixel.png" -crop "1x1+$1+$2" txt:- 2>/dev/null | sed -n 's/.*#\([0-9A-Fa-f]\{6\}\).*/\1/p' | head -n 1
+}
+
+# The kilometre text the panel must show for a total in pixels: cut to four decimals.
+e2e_km_text() {
+  awk -v d="$1" -v sep="$2" 'BEGIN {
+    n = int(d / 2857142.85714286 * 10000); s = sprintf("%d.%04d", int(n / 10000), n % 10000)
+    sub(/0+$/, "", s); sub(/\.$/, "", s); sub(/\./, sep, s); print s }'
 }
