@@ -114,7 +114,14 @@ e2e_start() {
   E2E_PIDS+=("$E2E_PID")
 }
 
-e2e_probe() { "$WINE64" "$E2E_BUILD/velmora_probe.exe" "$@" 2>>"$E2E_DIR/probe.log" | tr -d '\r'; }
+# Runs the probe; its answer without CRs, its exit code kept.
+e2e_probe() {
+  local out rc
+  out=$("$WINE64" "$E2E_BUILD/velmora_probe.exe" "$@" 2>>"$E2E_DIR/probe.log")
+  rc=$?
+  [ -n "$out" ] && printf '%s\n' "${out//$'\r'/}"
+  return $rc
+}
 
 # e2e_wait_for SECONDS COMMAND...: retries until the command succeeds.
 e2e_wait_for() {
@@ -142,6 +149,21 @@ e2e_window_field() {
 }
 e2e_text() { e2e_probe text "$1" "$2"; }
 
+# Showing and hiding take Wine up to a second without a window manager: wait for them.
+e2e_panel_is() { [ "$(e2e_window_field visible)" = "$1" ]; }
+e2e_dialog_is() { [ "$(e2e_probe window Velmora.Form2 | grep -o 'visible=[01]')" = "visible=$1" ]; }
+e2e_wait_panel_is() { e2e_wait_for "${2:-5}" e2e_panel_is "$1"; }
+e2e_wait_dialog_is() { e2e_wait_for "${2:-5}" e2e_dialog_is "$1"; }
+e2e_menu_open() { e2e_probe menu >/dev/null; }
+e2e_menu_closed() { ! e2e_probe menu >/dev/null; }
+
+# Wine reports the cursor at the screen's centre until the pointer first moves after the
+# program started: a test moves it before it counts.
+e2e_settle_cursor() {
+  xdotool mousemove $(($1 + 1)) $(($2 + 1)); sleep 0.1
+  xdotool mousemove "$1" "$2"; sleep 0.3
+}
+
 # Waits until the process has ended (it may take the wine server a moment).
 e2e_wait_exit() {
   local limit=${1:-20} end=$((SECONDS + ${1:-20}))
@@ -160,7 +182,16 @@ e2e_tray_point() {
   y=$(sed -n 's/.*Absolute upper-left Y: *//p' <<<"$info")
   echo "$((x + 10)) $((y + 10))"
 }
-e2e_tray_present() { xwininfo -name "Wine System Tray" >/dev/null 2>&1; }
+e2e_tray_present() { xwininfo -name "Wine System Tray" 2>/dev/null | grep -q IsViewable; }
+e2e_tray_absent() { ! e2e_tray_present; }
+
+# Moves the cursor onto the tray icon without clicking (the move itself adds to the total).
+e2e_tray_hover() {
+  local point
+  point=$(e2e_tray_point) || return 1
+  # shellcheck disable=SC2086
+  xdotool mousemove $point; sleep 0.3
+}
 
 e2e_tray_click() {
   local point

@@ -18,7 +18,7 @@ y=$(e2e_window_field y)
 gap=$((768 - y - 67))
 e2e_true "the bottom edge is 500 twips (33 or 34 px) above the screen's ($gap)" test "$gap" -ge 33 -a "$gap" -le 34
 
-xdotool mousemove 100 100; sleep 0.3
+e2e_settle_cursor 100 100
 e2e_expect "the coordinates label follows the cursor" "$(e2e_text Velmora.Form1 102)" "100 x 100"
 before=$(e2e_text Velmora.Form1 103)
 xdotool mousemove 400 500; sleep 0.3

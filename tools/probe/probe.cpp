@@ -12,10 +12,12 @@
 //   settext CLASS ID TEXT      replaces an edit box's text
 //   checked CLASS ID           0 or 1
 //   syscommand CLASS minimize|restore|close
+//   move CLASS X Y             moves the window's top left corner to X, Y
 //   close CLASS                WM_CLOSE
 //   endsession CLASS           WM_QUERYENDSESSION, then WM_ENDSESSION
 //   taskbarcreated CLASS       the shell's "TaskbarCreated" message, as after an Explorer restart
-//   menu                       the items of the open pop-up menu
+//   menu                       whether a pop-up menu is open, and its items where the system
+//                              lends another process the menu (Wine does not)
 //   msgbox                     title and texts of an open message box
 //   pressmsgbox                presses the open message box's OK
 //   guiresources CLASS         GDI and USER objects of the process owning the window
@@ -219,6 +221,11 @@ int main(int argc, char** argv) {
     const std::string what = arg(3);
     const WPARAM code = what == "minimize" ? SC_MINIMIZE : what == "restore" ? SC_RESTORE : SC_CLOSE;
     PostMessageW(window, WM_SYSCOMMAND, code, 0);
+    return 0;
+  }
+  if (command == "move") {
+    SetWindowPos(FindOrFail(arg(2)), nullptr, std::atoi(arg(3)), std::atoi(arg(4)), 0, 0,
+                 SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
     return 0;
   }
   if (command == "close") {
