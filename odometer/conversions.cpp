@@ -34,6 +34,13 @@ std::size_t NumberLength(std::string_view text) {
   return i;
 }
 
+// True when d.dddddddddddddd E+308 is beyond the largest double.
+bool RoundsPastLargestDouble(const char (&digits)[16]) {
+  char text[24];
+  std::snprintf(text, sizeof text, "%c.%.14sE+308", digits[0], digits + 1);
+  return std::isinf(std::strtod(text, nullptr));
+}
+
 template <typename Int>
 std::optional<Int> RoundTo(double value) {
   if (std::isnan(value)) return std::nullopt;
@@ -80,6 +87,11 @@ std::string RealText(double value, char decimalSeparator) {
     if (IsDigit(*p)) digits[count++] = *p;
   }
   const int exponent = std::atoi(p + 1);
+  if (exponent == 308 && RoundsPastLargestDouble(digits)) {
+    // Rounded to 15 digits, the largest doubles would read back as an overflow: cut them
+    // instead, so that whatever the program writes it can read again.
+    for (int i = count - 1; i >= 0 && digits[i]-- == '0'; --i) digits[i] = '9';
+  }
   while (count > 1 && digits[count - 1] == '0') --count;  // no trailing zeros
 
   std::string text;

@@ -33,14 +33,20 @@ class ColourTargets {
   ~ColourTargets() = default;
 };
 
-// What a component that does not fit does.
+// What a component that does not fit 16 bits does.
 enum class ComponentOverflow {
-  kStop,   // settings load: the painting stops at that target, later targets keep their colour
-  kClamp,  // the "<>" button: beyond the signed 16-bit range counts as 255
+  // Settings load: the painting stops at that target; the targets before it keep their new
+  // colour, the later ones their old one.
+  kStop,
+  // The "<>" button: a value beyond the signed 16-bit range (on either side, or beyond the
+  // double range) is taken as one more case of "above 255" and counts as 255, so the press
+  // always paints all seven targets and never stops half-way.
+  kClamp,
 };
 
 // Component from a text: numeric value rounded half-to-even into a signed 16-bit value; a
-// negative one counts as 0 and one above 255 as 255. Empty when it does not fit 16 bits.
+// negative one counts as 0 (the darkest the component can be) and one above 255 as 255.
+// Empty when it does not fit 16 bits (32767.5 already does not).
 std::optional<int> ColourComponent(const std::string& text);
 
 // Red, green and blue texts into a colour; empty when a component does not fit 16 bits.

@@ -34,6 +34,7 @@ TEST(RealText, FifteenDigitsNoTrailingZerosUserSeparator) {
       {-2.5e-7, '.', "-2.5E-07"},
       {0.00001, '.', "0.00001"},
       {1e300, '.', "1E+300"},
+      {1.7976931348623157e308, '.', "1.79769313486231E+308"},  // cut, not rounded past the range
   };
   for (const auto& c : cases) EXPECT_EQ(RealText(c.value, c.separator), c.text) << c.text;
 }
@@ -62,6 +63,10 @@ TEST(NumericValue, OverflowOfTheDoubleRangeIsAnError) {
 TEST(NumericValue, ReadsBackWhatRealTextWrites) {
   for (double value : {0.0, 191.0, 0.3499, 1e15, 1.5e20, -2.5e-7, 1e300, 123456789012345.0}) {
     EXPECT_EQ(NumericValue(RealText(value, '.')).value(), value) << value;
+  }
+  // The largest doubles come back a hair smaller, but they do come back.
+  for (double value : {1.7976931348623157e308, -1.7976931348623157e308}) {
+    EXPECT_TRUE(NumericValue(RealText(value, '.')).has_value()) << value;
   }
 }
 

@@ -1,0 +1,273 @@
+// The settings file "vl.ini": reader, writer and defaults.
+//
+// How the file is read:
+// - A line ends at CR LF, at a lone CR or at a lone LF, so a file saved by an editor with other
+//   line ends still reads line by line; a last line without a line end is read too, and a line
+//   end at the very end of the file makes no extra empty line. Any other byte, NUL included,
+//   is part of the line.
+// - Lines are read in blocks and grow in place, so a line of megabytes costs time in
+//   proportion to its length; nothing else of the file is held at once.
+// - Every failing step is skipped and the rest goes on: a value that does not convert leaves
+//   its field as it was, a line that cannot be held ends the reading, and a file that can be
+//   neither opened nor created reads as empty. LoadSettings never throws.
+//
+// How the file is written: the whole content goes to "vl.ini.tmp" in the same folder, is
+// forced to the disk and only then replaces "vl.ini" in one step. A save that fails at any
+// point removes its temporary file and leaves the previous file byte for byte as it was.
+#include "settings/settings_file.h"
+
+#include <cerrno>
+#include <cstdio>
+#include <exception>
+#include <memory>
+#include <string_view>
+#include <vector>
+
+#include "odometer/conversions.h"
+#include "settings/file_commit.h"
+
+namespace velmora {
+
+std::string SettingsLine;
+
+namespace {
+
+constexpr std::string_view kLineEnd = "\r\n";
+constexpr const char* kTemporarySuffix = ".tmp";
+constexpr char kFolderSeparator = '\\';
+
+constexpr std::string_view kValueKey = "value=";
+constexpr std::string_view kKeepCountKey = "nulovat=";
+constexpr std::string_view kStartHiddenKey = "taskbar=";
+constexpr std::string_view kColourKeys[] = {"bbr=", "bbg=", "bbb=", "btr=", "btg=", "btb="};
+
+constexpr std::string_view kDefaultLines[] = {
+    "value=0", "nulovat=1", "taskbar=1", "bbr=0", "bbg=191", "bbb=0", "btr=120", "btg=50", "btb=0",
+};
+
+// What a line that starts with a row's prefix sets.
+enum class Effect { kDistance, kCheck1, kCheck2, kText };
+
+struct KeyRow {
+  std::string_view prefix;  // lower case; its length is the number of characters compared
+  Effect effect;
+  int argument;  // the check box state, or the text index
+};
+
+// Tested in this order against every line; every matching row takes effect.
+constexpr KeyRow kKeyTable[] = {
+    {"value=", Effect::kDistance, 0},
+    {"nulovat=0", Effect::kCheck1, 0},
+    {"nulovat=1", Effect::kCheck1, 1},
+    {"taskbar=0", Effect::kCheck2, 0},
+    {"taskbar=1", Effect::kCheck2, 1},
+    {"bbr=", Effect::kText, 1},
+    {"bbg=", Effect::kText, 2},
+    {"bbb=", Effect::kText, 3},
+    {"btr=", Effect::kText, 4},
+    {"btg=", Effect::kText, 5},
+    {"btb=", Effect::kText, 6},
+};
+
+struct FileCloser {
+  void operator()(std::FILE* file) const { std::fclose(file); }
+};
+using File = std::unique_ptr<std::FILE, FileCloser>;
+
+char LowerAscii(char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c; }
+
+// True when the first prefix.size() characters of `line`, in lower case, are `prefix`.
+bool StartsWithKey(std::string_view line, std::string_view prefix) {
+  if (line.size() < prefix.size()) return false;
+  for (std::size_t i = 0; i < prefix.size(); ++i) {
+    if (LowerAscii(line[i]) != prefix[i]) return false;
+  }
+  return true;
+}
+
+void ApplyRow(const KeyRow& row, std::string_view rest, SettingsFields& fields,
+              std::int32_t& distance, char decimalSeparator) {
+  switch (row.effect) {
+    case Effect::kDistance:
+      if (const auto value = NumericValue(rest)) {
+        if (const auto whole = RoundToInt32(*value)) distance = *whole;
+      }
+      break;
+    case Effect::kCheck1:
+      fields.SetCheck1(row.argument);
+      break;
+    case Effect::kCheck2:
+      fields.SetCheck2(row.argument);
+      break;
+    case Effect::kText:
+      if (const auto value = NumericValue(rest)) {
+        fields.SetText(row.argument, RealText(*value, decimalSeparator));
+      }
+      break;
+  }
+}
+
+void ApplyLine(std::string_view line, SettingsFields& fields, std::int32_t& distance,
+               char decimalSeparator) {
+  for (const KeyRow& row : kKeyTable) {
+    if (!StartsWithKey(line, row.prefix)) continue;
+    try {
+      ApplyRow(row, line.substr(row.prefix.size()), fields, distance, decimalSeparator);
+    } catch (...) {
+      // The field keeps its value; the next row and line go on.
+    }
+  }
+}
+
+// Reads a file line by line in blocks; see the top of this file for what ends a line.
+class LineReader {
+ public:
+  explicit LineReader(std::FILE* file) : file_(file), buffer_(kBlockSize) {}
+
+  // The next line without its line end into `line`; false at the end of the file or on a
+  // read error.
+  bool Next(std::string& line) {
+    line.clear();
+    bool any = false;
+    for (;;) {
+      if (position_ == end_ && !Refill()) return any;
+      if (skipLineFeed_) {
+        skipLineFeed_ = false;
+        if (buffer_[position_] == '\n') {
+          ++position_;
+          continue;
+        }
+      }
+      any = true;
+      const std::size_t start = position_;
+      while (position_ < end_ && buffer_[position_] != '\r' && buffer_[position_] != '\n') {
+        ++position_;
+      }
+      line.append(buffer_.data() + start, position_ - start);
+      if (position_ < end_) {
+        skipLineFeed_ = buffer_[position_] == '\r';  // a CR LF pair is one line end
+        ++position_;
+        return true;
+      }
+    }
+  }
+
+ private:
+  static constexpr std::size_t kBlockSize = 64 * 1024;
+
+  bool Refill() {
+    if (file_ == nullptr) return false;
+    end_ = std::fread(buffer_.data(), 1, buffer_.size(), file_);
+    position_ = 0;
+    if (end_ == 0) file_ = nullptr;  // end of file or an error: the reading is over
+    return end_ != 0;
+  }
+
+  std::FILE* file_;
+  std::vector<char> buffer_;
+  std::size_t position_ = 0;
+  std::size_t end_ = 0;
+  bool skipLineFeed_ = false;
+};
+
+// Opens the settings file for reading; writes the defaults first when it does not exist.
+// Null when it can be neither opened nor created. A file that exists but cannot be opened
+// (locked, no right to read) is never overwritten.
+File OpenForReading(const std::string& folder) {
+  const std::string path = folder + kSettingsFileName;
+  errno = 0;
+  File file(std::fopen(path.c_str(), "rb"));
+  if (!file && errno == ENOENT) {
+    WriteDefaultSettings(folder);
+    file.reset(std::fopen(path.c_str(), "rb"));
+  }
+  return file;
+}
+
+void ReadSettings(const std::string& folder, SettingsFields& fields, std::int32_t& distance,
+                  char decimalSeparator) {
+  const File file = OpenForReading(folder);
+  if (!file) return;
+  LineReader reader(file.get());
+  std::string line;
+  while (reader.Next(line)) {
+    SettingsLine.swap(line);
+    ApplyLine(SettingsLine, fields, distance, decimalSeparator);
+  }
+}
+
+std::string JoinLines(const std::string_view* lines, std::size_t count) {
+  std::string content;
+  for (std::size_t i = 0; i < count; ++i) {
+    content += lines[i];
+    content += kLineEnd;
+  }
+  return content;
+}
+
+// Writes `content` as the settings file the safe way (see the top of this file).
+bool ReplaceSettingsFile(const std::string& folder, const std::string& content) {
+  const std::string target = folder + kSettingsFileName;
+  const std::string temporary = target + kTemporarySuffix;
+  std::FILE* file = std::fopen(temporary.c_str(), "wb");
+  if (file == nullptr) return false;  // e.g. the folder is missing or read-only
+  bool written = std::fwrite(content.data(), 1, content.size(), file) == content.size();
+  written = written && FlushToDisk(file);
+  written = std::fclose(file) == 0 && written;
+  if (written && MoveFileOver(temporary, target)) return true;
+  std::remove(temporary.c_str());
+  return false;
+}
+
+}  // namespace
+
+std::string SettingsFolderFrom(const std::string& windowsDirectory) {
+  // The system hands the directory in a NUL-filled buffer: it ends at the first NUL.
+  std::string folder = windowsDirectory.substr(0, windowsDirectory.find('\0'));
+  if (folder.empty() || folder.back() != kFolderSeparator) folder += kFolderSeparator;
+  return folder;
+}
+
+bool WriteDefaultSettings(const std::string& folder) {
+  try {
+    return ReplaceSettingsFile(folder, JoinLines(kDefaultLines, std::size(kDefaultLines)));
+  } catch (...) {
+    return false;
+  }
+}
+
+void LoadSettings(const std::string& folder, SettingsFields& fields, std::int32_t& distance,
+                  ColourTargets& colours, char decimalSeparator) {
+  try {
+    ReadSettings(folder, fields, distance, decimalSeparator);
+  } catch (...) {
+    // A line too long to hold ends the reading; what was read stays.
+  }
+  try {
+    ApplyColours(fields, colours, ComponentOverflow::kStop);
+  } catch (...) {
+  }
+}
+
+bool SaveSettings(const std::string& folder, const SettingsFields& fields,
+                  std::int32_t distance) {
+  try {
+    // Anything but a ticked "keep the count" is written as not kept, so the file always has
+    // its nine lines; a count that is not kept is stored as 0.
+    const bool keepCount = fields.Check1() == 1;
+    const std::string value = std::string(kValueKey) + (keepCount ? IntegerText(distance) : "0");
+    const std::string keep = std::string(kKeepCountKey) + (keepCount ? "1" : "0");
+    const std::string hidden = std::string(kStartHiddenKey) + IntegerText(fields.Check2());
+    std::string colours[std::size(kColourKeys)];
+    for (std::size_t i = 0; i < std::size(kColourKeys); ++i) {
+      colours[i] = std::string(kColourKeys[i]) + fields.Text(static_cast<int>(i) + 1);
+    }
+    const std::string_view lines[] = {value,      keep,       hidden,     colours[0], colours[1],
+                                      colours[2], colours[3], colours[4], colours[5]};
+    return ReplaceSettingsFile(folder, JoinLines(lines, std::size(lines)));
+  } catch (...) {
+    return false;
+  }
+}
+
+}  // namespace velmora

@@ -1,0 +1,284 @@
+#include "settings/settings_file.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <limits>
+#include <random>
+#include <sstream>
+#include <string>
+
+#include "tests/support/settings_doubles.h"
+
+namespace velmora {
+namespace {
+
+namespace fs = std::filesystem;
+using testing::PlainFields;
+using testing::RecordingTargets;
+
+const std::string kDefaultFile =
+    "value=0\r\nnulovat=1\r\ntaskbar=1\r\nbbr=0\r\nbbg=191\r\nbbb=0\r\nbtr=120\r\nbtg=50\r\nbtb=0\r\n";
+
+// A fresh folder of its own for every test, removed afterwards.
+class SettingsFileTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    std::random_device random;
+    root_ = fs::temp_directory_path() / ("velmora-settings-" + std::to_string(random()));
+    fs::create_directories(root_);
+    folder_ = Folder(root_);
+  }
+  void TearDown() override {
+    std::error_code ignored;
+    fs::remove_all(root_, ignored);
+  }
+
+  // A folder as the program passes it: ending in its separator.
+  static std::string Folder(const fs::path& path) {
+    return path.string() + static_cast<char>(fs::path::preferred_separator);
+  }
+  fs::path File() const { return root_ / kSettingsFileName; }
+  fs::path Temporary() const { return root_ / "vl.ini.tmp"; }
+
+  std::string ReadFile() const {
+    std::ifstream in(File(), std::ios::binary);
+    return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+  }
+  void WriteFile(const std::string& content) const {
+    std::ofstream(File(), std::ios::binary) << content;
+  }
+
+  void Load(char decimalSeparator = '.') {
+    LoadSettings(folder_, fields_, distance_, colours_, decimalSeparator);
+  }
+
+  fs::path root_;
+  std::string folder_;
+  PlainFields fields_;
+  std::int32_t distance_ = 0;
+  RecordingTargets colours_;
+};
+
+TEST(SettingsFolderFrom, EndsInExactlyOneBackslash) {
+  const struct { std::string directory, folder; } cases[] = {
+      {"C:\\WINDOWS", "C:\\WINDOWS\\"},
+      {"C:\\WINDOWS\\", "C:\\WINDOWS\\"},
+      {"C:\\", "C:\\"},
+      {std::string("C:\\WINNT\0\0\0", 11), "C:\\WINNT\\"},  // the rest of the system's buffer
+      {"", "\\"},
+  };
+  for (const auto& c : cases) EXPECT_EQ(SettingsFolderFrom(c.directory), c.folder) << c.folder;
+}
+
+TEST_F(SettingsFileTest, NoFileWritesTheDefaultsThenReadsThem) {
+  fields_ = PlainFields{0, 0, {"1", "2", "3", "4", "5", "6"}};
+  distance_ = 99;
+  Load();
+
+  EXPECT_EQ(ReadFile(), kDefaultFile);
+  EXPECT_FALSE(fs::exists(Temporary()));
+  EXPECT_EQ(distance_, 0);
+  EXPECT_EQ(fields_.check1, 1);
+  EXPECT_EQ(fields_.check2, 1);
+  EXPECT_EQ(fields_.texts, (std::array<std::string, 6>{"0", "191", "0", "120", "50", "0"}));
+  EXPECT_EQ(SettingsLine, "btb=0");
+  ASSERT_EQ(colours_.painted.size(), 7u);
+  EXPECT_EQ(colours_.painted[0].second, 0x0000BF00u);
+  EXPECT_EQ(colours_.painted[6].second, 0x00003278u);
+}
+
+TEST_F(SettingsFileTest, WriteDefaultSettingsReplacesAnyFile) {
+  WriteFile("value=5\r\n");
+  EXPECT_TRUE(WriteDefaultSettings(folder_));
+  EXPECT_EQ(ReadFile(), kDefaultFile);
+}
+
+TEST_F(SettingsFileTest, SavedLinesInTheirOrder) {
+  const struct { int check1, check2; std::int32_t distance; const char* file; } cases[] = {
+      {1, 1, 57, "value=57\r\nnulovat=1\r\ntaskbar=1\r\n"},
+      {0, 0, 57, "value=0\r\nnulovat=0\r\ntaskbar=0\r\n"},  // not carried over: always 0
+      {1, 0, -5, "value=-5\r\nnulovat=1\r\ntaskbar=0\r\n"},
+      {1, 0, std::numeric_limits<std::int32_t>::min(),
+       "value=-2147483648\r\nnulovat=1\r\ntaskbar=0\r\n"},
+  };
+  // The colour texts go out as typed: not normalised, backslashes not doubled.
+  const char* colours = "bbr=12a\r\nbbg=\r\nbbb= 7\r\nbtr=a\\b\r\nbtg=12,5\r\nbtb=255\r\n";
+  for (const auto& c : cases) {
+    fields_ = PlainFields{c.check1, c.check2, {"12a", "", " 7", "a\\b", "12,5", "255"}};
+    ASSERT_TRUE(SaveSettings(folder_, fields_, c.distance));
+    EXPECT_EQ(ReadFile(), std::string(c.file) + colours);
+    EXPECT_FALSE(fs::exists(Temporary()));
+  }
+}
+
+TEST_F(SettingsFileTest, SaveThenLoadRoundTrips) {
+  const struct { int check1, check2; std::int32_t distance, loaded; } cases[] = {
+      {1, 0, 123456, 123456},
+      {1, 1, std::numeric_limits<std::int32_t>::max(), std::numeric_limits<std::int32_t>::max()},
+      {1, 0, std::numeric_limits<std::int32_t>::min(), std::numeric_limits<std::int32_t>::min()},
+      {0, 1, 123456, 0},  // the count not carried over: the next run starts from 0
+  };
+  for (const auto& c : cases) {
+    const PlainFields saved{c.check1, c.check2, {"1", "22", "255", "250", "0", "99"}};
+    ASSERT_TRUE(SaveSettings(folder_, saved, c.distance));
+    PlainFields loaded{7, 7, {"x", "x", "x", "x", "x", "x"}};
+    std::int32_t distance = -1;
+    RecordingTargets colours;
+    LoadSettings(folder_, loaded, distance, colours, '.');
+    EXPECT_EQ(distance, c.loaded);
+    EXPECT_EQ(loaded.check1, saved.check1);
+    EXPECT_EQ(loaded.check2, saved.check2);
+    EXPECT_EQ(loaded.texts, saved.texts);
+    EXPECT_EQ(colours.painted.size(), 7u);
+  }
+}
+
+// What the fields hold after reading a file, as one line: distance, the two check boxes and the
+// six texts. Every case starts from the same fields, so a field a line must not touch shows
+// its start value ("d=5", "7", "?").
+std::string Describe(std::int32_t distance, const PlainFields& fields) {
+  std::ostringstream out;
+  out << "d=" << distance << " c=" << fields.check1 << fields.check2 << " t=";
+  for (const auto& text : fields.texts) out << text << "|";
+  return out.str();
+}
+
+TEST_F(SettingsFileTest, ReadsEveryMatchingLine) {
+  const std::string nul(1, '\0');
+  const struct { std::string file, fields; } cases[] = {
+      {"", "d=5 c=77 t=?|?|?|?|?|?|"},
+      {"BBR=10\r\nValue=3\r\nNULOVAT=0\r\nTaskBar=1\r\n", "d=3 c=01 t=10|?|?|?|?|?|"},
+      {"bbr=12a\r\nbbg=\r\nbbb= 7\r\nbtr=abc\r\nbtg=-3\r\nbtb=1e20", "d=5 c=77 t=12|0|7|0|-3|1E+20|"},
+      {"bbr=1\r\nbbr=2\r\nvalue=1\r\nvalue=2\r\n", "d=2 c=77 t=2|?|?|?|?|?|"},  // later wins
+      {"nulovat=1\r\nnulovat=0\r\ntaskbar=0\r\ntaskbar=1", "d=5 c=01 t=?|?|?|?|?|?|"},
+      {"nulovat=1x\r\ntaskbar=0 yes\r\n", "d=5 c=10 t=?|?|?|?|?|?|"},  // nine characters count
+      {"nulovat=2\r\ntaskbar=\r\nnulovat 1\r\n", "d=5 c=77 t=?|?|?|?|?|?|"},  // do nothing
+      {" bbr=1\r\nbbrx=1\r\nbb=1\r\n[settings]\r\n=\r\nbbr", "d=5 c=77 t=?|?|?|?|?|?|"},
+      // value: half to even, signed 32 bits; beyond that or beyond a double: unchanged.
+      {"value=12.5", "d=12 c=77 t=?|?|?|?|?|?|"},
+      {"value=13.5", "d=14 c=77 t=?|?|?|?|?|?|"},
+      {"value= -7", "d=-7 c=77 t=?|?|?|?|?|?|"},
+      {"value=1e3x", "d=1000 c=77 t=?|?|?|?|?|?|"},
+      {"value=abc", "d=0 c=77 t=?|?|?|?|?|?|"},
+      {"value=2147483647.4", "d=2147483647 c=77 t=?|?|?|?|?|?|"},
+      {"value=-2147483648", "d=-2147483648 c=77 t=?|?|?|?|?|?|"},
+      {"value=2147483648", "d=5 c=77 t=?|?|?|?|?|?|"},
+      {"value=-2147483649", "d=5 c=77 t=?|?|?|?|?|?|"},
+      {"value=1e400\r\nbbr=1e400\r\nbbg=-1e400", "d=5 c=77 t=?|?|?|?|?|?|"},
+      // Line ends: CR LF, lone CR, lone LF; empty lines are nothing.
+      {"bbr=1\rbbg=2\rbbb=3\r", "d=5 c=77 t=1|2|3|?|?|?|"},
+      {"bbr=1\nbbg=2\nbbb=3", "d=5 c=77 t=1|2|3|?|?|?|"},
+      {"bbr=1\n\rbbg=2\r\n\r\n\nbbb=3\r\r", "d=5 c=77 t=1|2|3|?|?|?|"},
+      {"bbr=1bbg=2", "d=5 c=77 t=1|?|?|?|?|?|"},
+      // NUL is an ordinary character: it ends a number and spoils a key.
+      {"bbr=5" + nul + "9\r\nbb" + nul + "g=6\r\n" + nul + "\r\nbbb=7", "d=5 c=77 t=5|?|7|?|?|?|"},
+  };
+  for (const auto& c : cases) {
+    fields_ = PlainFields{7, 7, {"?", "?", "?", "?", "?", "?"}};
+    distance_ = 5;
+    WriteFile(c.file);
+    Load();
+    EXPECT_EQ(Describe(distance_, fields_), c.fields) << c.file;
+    EXPECT_EQ(ReadFile(), c.file);  // reading never writes an existing file
+  }
+}
+
+TEST_F(SettingsFileTest, ColourTextsComeBackWithTheUsersSeparator) {
+  WriteFile("bbr=12.5\r\nbbg=12,5\r\nbbb=0.25\r\n");
+  Load(',');
+  EXPECT_EQ(fields_.texts[0], "12,5");
+  EXPECT_EQ(fields_.texts[1], "12");  // the file's numbers always use "."
+  EXPECT_EQ(fields_.texts[2], "0,25");
+}
+
+TEST_F(SettingsFileTest, LinesOfMegabytesAreRead) {
+  const std::string zeros(3 << 20, '0');
+  WriteFile("bbr=" + zeros + "7\r\n" + std::string(3 << 20, 'x') + "\nbbg=" + zeros + "\rvalue=" +
+            std::string(1 << 20, ' ') + "9");
+  Load();
+  EXPECT_EQ(fields_.texts[0], "7");
+  EXPECT_EQ(fields_.texts[1], "0");
+  EXPECT_EQ(distance_, 9);
+}
+
+// The file is read in blocks of 64 KiB: a line end split between two blocks is still one.
+TEST_F(SettingsFileTest, LineEndsAcrossTheReadBlocks) {
+  for (const std::string end : {"\r", "\n", "\r\n", ""}) {
+    for (const std::size_t length : {65534u, 65535u, 65536u}) {
+      fields_.texts[0] = "?";
+      WriteFile(std::string(length, 'x') + end + "bbr=3");
+      Load();
+      EXPECT_EQ(fields_.texts[0], end.empty() ? "?" : "3") << length;
+      EXPECT_EQ(SettingsLine.size(), end.empty() ? length + 5 : 5u) << length;
+    }
+  }
+}
+
+// A colour beyond 16 bits in the file stops the painting at the first target that needs it.
+TEST_F(SettingsFileTest, LoadStopsTheColoursAtAnOverflow) {
+  WriteFile("bbr=0\r\nbbg=191\r\nbbb=0\r\nbtr=40000\r\nbtg=0\r\nbtb=0\r\n");
+  Load();
+  EXPECT_EQ(fields_.texts[3], "40000");
+  ASSERT_EQ(colours_.painted.size(), 2u);
+  EXPECT_EQ(colours_.painted[1].first, ColourTarget::kBackgroundSwatch);
+}
+
+// A file that can be neither opened nor created reads as empty: the fields keep their values
+// and the colours are still applied.
+TEST_F(SettingsFileTest, UnreadableFileReadsAsEmpty) {
+  const std::string missing = Folder(root_ / "missing");
+  fs::create_directories(File() / "inside");  // the settings file's name taken by a folder
+  for (const std::string& folder : {missing, folder_}) {
+    fields_ = PlainFields{0, 0, {"1", "2", "3", "4", "5", "6"}};
+    distance_ = 42;
+    colours_.painted.clear();
+    LoadSettings(folder, fields_, distance_, colours_, '.');
+    EXPECT_EQ(Describe(distance_, fields_), "d=42 c=00 t=1|2|3|4|5|6|") << folder;
+    EXPECT_EQ(colours_.painted.size(), 7u);
+  }
+  EXPECT_FALSE(fs::exists(root_ / "missing"));
+  EXPECT_TRUE(fs::is_directory(File() / "inside"));
+}
+
+// A save that fails returns false, removes its temporary file and leaves the previous file
+// byte for byte as it was. The faults are ones a test can really make, also as root.
+TEST_F(SettingsFileTest, FailedSaveKeepsThePreviousFile) {
+  const std::string previous = "value=31\r\nnulovat=1\r\ntaskbar=0\r\nbbr=1\r\n";
+  const PlainFields fields{1, 1, {"9", "9", "9", "9", "9", "9"}};
+
+  // The folder does not exist.
+  EXPECT_FALSE(SaveSettings(Folder(root_ / "missing"), fields, 1));
+  EXPECT_FALSE(WriteDefaultSettings(Folder(root_ / "missing")));
+  EXPECT_FALSE(fs::exists(root_ / "missing"));
+
+  // The temporary file's name is taken by a folder.
+  WriteFile(previous);
+  fs::create_directories(Temporary() / "inside");
+  EXPECT_FALSE(SaveSettings(folder_, fields, 1));
+  EXPECT_FALSE(WriteDefaultSettings(folder_));
+  EXPECT_EQ(ReadFile(), previous);
+  EXPECT_TRUE(fs::is_directory(Temporary() / "inside"));
+  fs::remove_all(Temporary());
+
+  // The settings file's name is taken by a folder that is not empty.
+  fs::remove(File());
+  fs::create_directories(File() / "inside");
+  EXPECT_FALSE(SaveSettings(folder_, fields, 1));
+  EXPECT_FALSE(WriteDefaultSettings(folder_));
+  EXPECT_TRUE(fs::is_directory(File() / "inside"));
+  EXPECT_FALSE(fs::exists(Temporary()));
+}
+
+TEST_F(SettingsFileTest, SaveReplacesAStaleTemporaryFile) {
+  std::ofstream(Temporary(), std::ios::binary) << "left over from a power cut";
+  EXPECT_TRUE(SaveSettings(folder_, PlainFields{1, 1, {"0", "191", "0", "120", "50", "0"}}, 0));
+  EXPECT_EQ(ReadFile(), kDefaultFile);
+  EXPECT_FALSE(fs::exists(Temporary()));
+}
+
+}  // namespace
+}  // namespace velmora
