@@ -1,4 +1,68 @@
-// Placeholder entry until the windows exist.
+// The program's entry: one instance per session; registers the window classes, loads Form1
+// (whose Form_Load is the whole start-up) and runs the message loop until the last form is
+// unloaded. A second start brings the running panel back and ends.
 #include <windows.h>
+#include <commctrl.h>
 
-int WINAPI WinMain(HINSTANCE, HINSTANCE, LPSTR, int) { return 0; }
+#include "tray/ff.h"
+#include "windows/constants.h"
+#include "windows/control_ids.h"
+#include "windows/form1.h"
+#include "windows/form2.h"
+#include "windows/toolkit.h"
+
+namespace {
+
+using namespace velmora;
+
+// Asks the running instance to show its panel, as a left click on its tray icon does.
+void WakeRunningInstance() {
+  HWND running = FindWindowW(kForm1Class, nullptr);
+  if (running == nullptr) return;
+  DWORD process = 0;
+  GetWindowThreadProcessId(running, &process);
+  AllowSetForegroundWindow(process);
+  PostMessageW(running, RegisterWindowMessageW(kShowPanelMessageName), 0, 0);
+}
+
+bool RegisterClasses(HINSTANCE instance) {
+  return Form1::Register(instance) && Form2::Register(instance) && ff::Register(instance) &&
+         Frame::Register(instance);
+}
+
+void ReportStartFailure() {
+  MsgBox(nullptr, "Program Velmora se nepodařilo spustit.", "Velmora", MB_OK | MB_ICONERROR);
+}
+
+int MessageLoop() {
+  MSG message = {};
+  while (GetMessageW(&message, nullptr, 0, 0) > 0) {
+    // Tab, Enter, Esc and the access keys of the modeless settings dialog.
+    HWND dialog = Form2Window();
+    if (dialog != nullptr && IsDialogMessageW(dialog, &message)) continue;
+    TranslateMessage(&message);
+    DispatchMessageW(&message);
+  }
+  return static_cast<int>(message.wParam);
+}
+
+}  // namespace
+
+int WINAPI WinMain(HINSTANCE instance, HINSTANCE, LPSTR, int) {
+  HANDLE single = CreateMutexW(nullptr, FALSE, kSingleInstanceMutexName);
+  if (single != nullptr && GetLastError() == ERROR_ALREADY_EXISTS) {
+    WakeRunningInstance();
+    CloseHandle(single);
+    return 0;
+  }
+  INITCOMMONCONTROLSEX controls = {sizeof controls, ICC_STANDARD_CLASSES | ICC_WIN95_CLASSES};
+  InitCommonControlsEx(&controls);
+  if (!RegisterClasses(instance) || !GetForm1().Load()) {
+    ReportStartFailure();
+    if (single != nullptr) CloseHandle(single);
+    return 1;
+  }
+  const int result = MessageLoop();
+  if (single != nullptr) CloseHandle(single);
+  return result;
+}

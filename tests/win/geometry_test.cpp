@@ -1,0 +1,101 @@
+#include "windows/geometry.h"
+
+#include <windows.h>
+
+#include <gtest/gtest.h>
+
+#include "windows/constants.h"
+
+namespace velmora {
+namespace {
+
+TEST(Geometry, TwipsPerPixelFollowsTheDpi) {
+  EXPECT_EQ(TwipsPerPixelFromDpi(96), 15);
+  EXPECT_EQ(TwipsPerPixelFromDpi(120), 12);
+  EXPECT_EQ(TwipsPerPixelFromDpi(144), 10);
+  EXPECT_EQ(TwipsPerPixelFromDpi(0), 15);  // a screen that cannot tell
+}
+
+TEST(Geometry, PixelsFromTwipsRoundsHalvesToEven) {
+  struct Case {
+    double twips, twipsPerPixel;
+    int pixels;
+  };
+  const Case cases[] = {
+      {1995, 15, 133},   {1005, 15, 67},    {15, 15, 1},        {7.5, 15, 0},
+      {22.5, 15, 2},     {10015, 15, 668},  {1995, 12, 166},    {6165, 15, 411},
+      {-15, 15, -1},     {1995, 1440.0 / 168, 233},
+  };
+  for (const Case& c : cases) {
+    EXPECT_EQ(PixelsFromTwips(c.twips, c.twipsPerPixel), c.pixels) << c.twips << " / "
+                                                                    << c.twipsPerPixel;
+  }
+}
+
+// The panel's corner: one pixel from the right edge, 500 twips above the bottom edge.
+TEST(Geometry, PanelCornerOnCommonScreens) {
+  struct Case {
+    int screenWidth, screenHeight, dpi;
+    int left, top;  // pixels
+  };
+  const Case cases[] = {
+      {1024, 768, 96, 890, 668},
+      {1920, 1080, 96, 1786, 980},
+      // At 120 dpi the panel is 166 x 84 pixels and still one pixel from the edge.
+      {1024, 768, 120, 857, 642},
+  };
+  for (const Case& c : cases) {
+    const double tpp = TwipsPerPixelFromDpi(c.dpi);
+    const int widthPx = PixelsFromTwips(kForm1Width, tpp);
+    const int heightPx = PixelsFromTwips(kForm1Height, tpp);
+    const TwipsPoint corner = PanelCorner(c.screenWidth * tpp, c.screenHeight * tpp,
+                                          widthPx * tpp, heightPx * tpp, tpp);
+    const int left = PixelsFromTwips(corner.left, tpp);
+    const int top = PixelsFromTwips(corner.top, tpp);
+    EXPECT_EQ(left, c.left) << c.screenWidth << "x" << c.screenHeight << " at " << c.dpi;
+    EXPECT_EQ(top, c.top) << c.screenWidth << "x" << c.screenHeight << " at " << c.dpi;
+    EXPECT_EQ(c.screenWidth - (left + widthPx), 1);
+  }
+}
+
+TEST(Geometry, CentredOnKeepsTheWindowOnItsScreen) {
+  const PixelRect work = {0, 0, 1024, 738};
+  struct Case {
+    PixelRect owner;
+    int left, top;
+  };
+  const Case cases[] = {
+      {{300, 300, 700, 500}, 342, 276},  // centred, fits
+      {{890, 668, 1023, 735}, 708, 490},  // the panel in its corner: pushed back inside
+      {{-50, -40, 10, 10}, 0, 0},         // off the top-left
+  };
+  for (const Case& c : cases) {
+    const PixelRect at = CentredOn(c.owner, 316, 248, work);
+    EXPECT_EQ(at.left, c.left);
+    EXPECT_EQ(at.top, c.top);
+    EXPECT_EQ(at.right - at.left, 316);
+    EXPECT_EQ(at.bottom - at.top, 248);
+  }
+}
+
+TEST(Geometry, OnlyTheLeftButtonAloneDrags) {
+  struct Case {
+    std::uintptr_t keys;
+    int mask;
+  };
+  const Case cases[] = {
+      {MK_LBUTTON, 1},
+      {MK_LBUTTON | MK_SHIFT | MK_CONTROL, 1},  // keys do not count as buttons
+      {MK_RBUTTON, 2},
+      {MK_LBUTTON | MK_RBUTTON, 3},
+      {MK_MBUTTON, 4},
+      {MK_LBUTTON | MK_XBUTTON1, 9},
+      {0, 0},
+  };
+  for (const Case& c : cases) EXPECT_EQ(ButtonMask(c.keys), c.mask) << c.keys;
+  EXPECT_EQ(ShiftMask(MK_SHIFT | MK_LBUTTON, false), 1);
+  EXPECT_EQ(ShiftMask(MK_CONTROL, true), 6);
+}
+
+}  // namespace
+}  // namespace velmora

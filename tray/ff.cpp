@@ -1,0 +1,92 @@
+// ff: a form that is never shown and exists only to own the tray menu mnuTray ("Form2",
+// 4680 x 2910 twips, off the taskbar, at the system's default position). It is created hidden
+// when start-up first refers to the menu and unloaded at shut-down.
+//
+// What must stay true: the menu items and their order are "&Info", "&Nastevení", "&Hide",
+// "&Show", a separator and "&Close"; "&Close" ends the program only through Form1's unload.
+#include "tray/ff.h"
+
+#include "windows/constants.h"
+#include "windows/control_ids.h"
+#include "windows/form1.h"
+#include "windows/form2.h"
+
+namespace velmora {
+
+namespace {
+
+ff gFf;
+
+constexpr char kInfoText[] =
+    "Tento program sleduje chování myši a počítá vzdálenost kterou urazila."
+    "\r"
+    " ";
+
+}  // namespace
+
+ff& GetFf() noexcept {
+  if (gFf.hWnd() == nullptr) gFf.Load();
+  return gFf;
+}
+
+void UnloadFf() noexcept { gFf.Unload(); }
+
+bool ff::Register(HINSTANCE instance) noexcept {
+  return RegisterFormClass(instance, kFfClass, 0, reinterpret_cast<HBRUSH>(COLOR_BTNFACE + 1));
+}
+
+bool ff::Load() noexcept {
+  const Design design = {kFfClass,  WS_OVERLAPPEDWINDOW, WS_EX_TOOLWINDOW, CW_USEDEFAULT,
+                         CW_USEDEFAULT, kFfWidth,          kFfHeight,        "Form2",
+                         nullptr};
+  if (!CreateFormWindow(design)) return false;
+  try {
+    if (!mnuTray.Create(*this)) return false;
+    mnuTray.Append(kIdMnuTrayMove, "&Info");
+    mnuTray.Append(kIdMnuTraysetup, "&Nastevení");
+    mnuTray.Append(kIdMnuTrayMinimize, "&Hide");
+    mnuTray.Append(kIdMnuTrayMaximize, "&Show");
+    mnuTray.Append(0, "-");
+    mnuTray.Append(kIdMnuTrayClose, "&Close");
+  } catch (...) {
+    return false;
+  }
+  return true;
+}
+
+LRESULT ff::WindowProc(UINT message, WPARAM wParam, LPARAM lParam) noexcept {
+  switch (message) {
+    case WM_CLOSE: return Hide(), 0;  // never shown; a stray close only hides it
+    default: return DefaultProc(message, wParam, lParam);
+  }
+}
+
+void ff::Form_Unload() noexcept { mnuTray.Destroy(); }
+
+void ff::MenuClick(UINT id) noexcept {
+  switch (id) {
+    case kIdMnuTrayMove: return mnuTrayMove_Click();
+    case kIdMnuTraysetup: return mnuTraysetup_Click();
+    case kIdMnuTrayMinimize: return mnuTrayMinimize_Click();
+    case kIdMnuTrayMaximize: return mnuTrayMaximize_Click();
+    case kIdMnuTrayClose: return mnuTrayClose_Click();
+    default: return;
+  }
+}
+
+void ff::mnuTrayMove_Click() noexcept { MsgBox(nullptr, kInfoText, "Informace", MB_OK); }
+
+// Modeless; an open dialog keeps its page and its unsaved edits.
+void ff::mnuTraysetup_Click() noexcept {
+  Form2& settings = GetForm2();
+  settings.Show();
+  SetForegroundWindow(settings.hWnd());
+}
+
+void ff::mnuTrayMinimize_Click() noexcept { GetForm1().Hide(); }
+
+void ff::mnuTrayMaximize_Click() noexcept { GetForm1().Show(); }
+
+void ff::mnuTrayClose_Click() noexcept { GetForm1().Unload(); }
+
+}  // namespace velmora

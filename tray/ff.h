@@ -1,0 +1,34 @@
+// ff: the never-shown form that owns the tray menu. See ff.cpp.
+#pragma once
+
+#include <windows.h>
+
+#include "windows/toolkit.h"
+
+namespace velmora {
+
+class ff final : public Form {
+ public:
+  static bool Register(HINSTANCE instance) noexcept;
+  bool Load() noexcept;
+
+  Menu mnuTray;
+
+ private:
+  LRESULT WindowProc(UINT message, WPARAM wParam, LPARAM lParam) noexcept override;
+  void Form_Unload() noexcept override;
+  void MenuClick(UINT id) noexcept override;
+
+  void mnuTrayMove_Click() noexcept;
+  void mnuTraysetup_Click() noexcept;
+  void mnuTrayMinimize_Click() noexcept;
+  void mnuTrayMaximize_Click() noexcept;
+  void mnuTrayClose_Click() noexcept;
+};
+
+// The one ff, created hidden on first reference.
+ff& GetFf() noexcept;
+// Unloads ff if it is loaded.
+void UnloadFf() noexcept;
+
+}  // namespace velmora

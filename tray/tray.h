@@ -1,0 +1,72 @@
+// The notification-area icon and the hook on the main window's procedure. The icon's clicks
+// (message kTrayCallback) and the system's minimise and restore commands are answered by
+// TrayWindowProc; everything else goes on to the procedure the hook replaced.
+//
+// What must stay true: the icon and the hook exist from start-up to shut-down and are removed
+// before the window is destroyed; TrayData keeps its last values between calls.
+#pragma once
+
+#include <windows.h>
+#include <shellapi.h>
+
+#include <cstddef>
+#include <string_view>
+
+namespace velmora {
+
+class Menu;
+
+// What the tray needs of the hooked form (Form1).
+class TrayHost {
+ public:
+  virtual HWND hWnd() const noexcept = 0;
+  virtual HICON Icon() const noexcept = 0;
+  virtual void Show() noexcept = 0;
+  virtual void Hide() noexcept = 0;
+  virtual bool Visible() const noexcept = 0;
+  virtual int WindowState() const noexcept = 0;
+  virtual void SetWindowState(int state) noexcept = 0;
+  // The state to return to when the window comes back from the tray.
+  virtual int LastState() const noexcept = 0;
+  virtual void SetFocus() noexcept = 0;
+  virtual void PopupMenu(const Menu& menu) noexcept = 0;
+
+ protected:
+  ~TrayHost() = default;
+};
+
+// The shell's NOTIFYICONDATA record in its first, ANSI layout.
+struct NotifyIconDataV1 {
+  DWORD cbSize;
+  HWND hWnd;
+  UINT uID;
+  UINT uFlags;
+  UINT uCallbackMessage;
+  HICON hIcon;
+  CHAR szTip[64];
+};
+static_assert(sizeof(NotifyIconDataV1) == NOTIFYICONDATAA_V1_SIZE, "version-1 record");
+static_assert(offsetof(NotifyIconDataV1, hIcon) == offsetof(NOTIFYICONDATAA, hIcon), "layout");
+static_assert(offsetof(NotifyIconDataV1, szTip) == offsetof(NOTIFYICONDATAA, szTip), "layout");
+#ifndef _WIN64
+static_assert(sizeof(NotifyIconDataV1) == 88, "88 bytes in the 32-bit program");
+#endif
+
+extern TrayHost* HookedForm;
+extern const Menu* TrayMenu;
+extern WNDPROC OldWindowProc;
+extern NotifyIconDataV1 TrayData;
+
+// The tip field: the text (cut to 63 characters so the terminating NUL always fits), one NUL,
+// then blanks to the end of the 64 characters.
+void FillTrayTip(NotifyIconDataV1& data, std::string_view text) noexcept;
+
+// Installs the hook on the form's window and adds the icon.
+void AddTrayIcon(TrayHost& form, const Menu& menu) noexcept;
+void SetTrayTip(std::string_view text) noexcept;
+// Deletes the icon and puts the previous window procedure back.
+void RemoveTrayIcon() noexcept;
+
+LRESULT CALLBACK TrayWindowProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam);
+
+}  // namespace velmora

@@ -1,0 +1,69 @@
+#include "windows/apistuff.h"
+
+#include <windows.h>
+
+#include "odometer/travel.h"
+#include "settings/settings_file.h"
+#include "settings/windows_directory.h"
+#include "windows/form1.h"
+#include "windows/form2.h"
+#include "windows/locale.h"
+
+namespace velmora {
+
+namespace {
+
+// The settings fields are Form2's controls; every access goes through the loaded form.
+class Form2Fields final : public SettingsFields {
+ public:
+  int Check1() const override { return GetForm2().Check1.Value(); }
+  void SetCheck1(int value) override { GetForm2().Check1.SetValue(value); }
+  int Check2() const override { return GetForm2().Check2.Value(); }
+  void SetCheck2(int value) override { GetForm2().Check2.SetValue(value); }
+  std::string Text(int index) const override { return GetForm2().ColourText(index).Text(); }
+  void SetText(int index, const std::string& text) override {
+    GetForm2().ColourText(index).SetText(text);
+  }
+};
+
+class WindowColours final : public ColourTargets {
+ public:
+  void SetColour(ColourTarget target, Colour colour) override {
+    switch (target) {
+      case ColourTarget::kMainBackground: GetForm1().SetBackColor(colour); break;
+      case ColourTarget::kBackgroundSwatch: GetForm2().Shape1.SetFillColor(colour); break;
+      case ColourTarget::kTextSwatch: GetForm2().Shape2.SetFillColor(colour); break;
+      case ColourTarget::kTitleText: GetForm1().Label1.SetForeColor(colour); break;
+      case ColourTarget::kCoordinatesText: GetForm1().er.SetForeColor(colour); break;
+      case ColourTarget::kPixelsText: GetForm1().lableth.SetForeColor(colour); break;
+      case ColourTarget::kKilometresText: GetForm1().labelkm.SetForeColor(colour); break;
+    }
+  }
+};
+
+}  // namespace
+
+void FindSettingsFolder() {
+  GetForm1().SetTag(SettingsFolderFrom(WindowsDirectory()));
+}
+
+void LoadSettings() {
+  Form2Fields fields;
+  WindowColours colours;
+  LoadSettings(GetForm1().Tag(), fields, Distance, colours, UserDecimalSeparator());
+}
+
+bool SaveSettings() {
+  const Form2Fields fields;
+  return SaveSettings(GetForm1().Tag(), fields, Distance);
+}
+
+void ApplyColours() {
+  const Form2Fields fields;
+  WindowColours colours;
+  ApplyColours(fields, colours, ComponentOverflow::kClamp);
+}
+
+std::string SettingsFilePath() { return GetForm1().Tag() + kSettingsFileName; }
+
+}  // namespace velmora

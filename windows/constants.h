@@ -1,0 +1,67 @@
+// Named constants of the window layer: messages, the timer, colours, the forms' design sizes
+// in twips. Control ids and window class names are in control_ids.h.
+#pragma once
+
+#include <windows.h>
+
+#include "settings/colour_scheme.h"
+
+namespace velmora {
+
+// Messages.
+inline constexpr UINT kTrayCallback = 2025;  // the shell's notice about a click on our icon
+// Posted to the running panel by a second start: "come back as a tray left click does".
+inline constexpr wchar_t kShowPanelMessageName[] = L"Velmora.ShowPanel";
+// One program per session.
+inline constexpr wchar_t kSingleInstanceMutexName[] = L"Velmora.SingleInstance";
+
+// The tray icon.
+inline constexpr UINT kTrayIconId = 0;
+inline constexpr int kTrayTipLength = 64;  // szTip of the version-1 record
+
+// Form1's timer: the odometer's tick.
+inline constexpr UINT_PTR kTimer1Id = 1;
+inline constexpr UINT kTimer1Interval = 10;  // ms
+
+// Resources.
+inline constexpr int kIconResourceId = 1;
+
+// Geometry. The toolkit's unit is the twip, 1/1440 inch.
+inline constexpr double kTwipsPerInch = 1440;
+// Form1: 1995 x 1005 twips (133 x 67 pixels at 96 dpi), design position 6165, 6840.
+inline constexpr double kForm1Width = 1995;
+inline constexpr double kForm1Height = 1005;
+inline constexpr double kForm1DesignLeft = 6165;
+inline constexpr double kForm1DesignTop = 6840;
+// The panel's bottom edge stays this far above the bottom of the screen.
+inline constexpr double kPanelBottomMargin = 500;
+// Form2's and ff's client areas.
+inline constexpr double kForm2Width = 4650;
+inline constexpr double kForm2Height = 3345;
+inline constexpr double kFfWidth = 4680;
+inline constexpr double kFfHeight = 2910;
+// Fonts: "MS Sans Serif" 8.25 pt, Central European character set.
+inline constexpr wchar_t kFontFace[] = L"MS Sans Serif";
+inline constexpr int kFontSizeHundredthsPt = 825;
+inline constexpr BYTE kCentralEuropeanCharset = 238;
+
+// Colours, 0x00BBGGRR.
+inline constexpr Colour kForm1DesignBackColor = 0x0000C000;  // green 192
+inline constexpr Colour kLabelDesignForeColor = 0x00000000;  // black
+inline constexpr Colour kSwatchDesignColor = 0x00FFFFFF;     // white
+inline constexpr Colour kTintRed = 0x00C0C0FF;
+inline constexpr Colour kTintGreen = 0x00C0FFC0;
+inline constexpr Colour kTintBlue = 0x00FFC0C0;
+// System colours of the dialog's two lines (&H8000000C& and &H8000000E&).
+inline constexpr int kLine1SysColour = 12;
+inline constexpr int kLine2SysColour = 14;
+
+// Text boxes take at most this many characters from the keyboard.
+inline constexpr int kColourTextMaxLength = 3;
+
+// Window states of a form.
+inline constexpr int kStateNormal = 0;
+inline constexpr int kStateMinimized = 1;
+inline constexpr int kStateMaximized = 2;
+
+}  // namespace velmora

@@ -1,0 +1,246 @@
+// Form1: the panel, the program's start-up form. A borderless 1995 x 1005 twip popup that
+// floats above all windows in the bottom-right corner, off the taskbar, showing the title, the
+// cursor coordinates and the two totals. Its timer drives the odometer every 10 ms, also while
+// the panel is hidden. Image1, the mouse area over the whole window (its left edge 15 twips in),
+// drags the panel with the left button alone and hides it on a double-click.
+//
+// What must stay true: start-up and shut-down run in their fixed order (Form_Load,
+// Form_Unload); the tray icon and the hook on this window are gone before it is destroyed; every
+// way the program ends (tray "Close", WM_CLOSE, the end of the Windows session) goes through
+// Form_Unload, which saves the settings; a label is repainted only when its text changes.
+#include "windows/form1.h"
+
+#include <windowsx.h>
+
+#include "odometer/conversions.h"
+#include "tray/ff.h"
+#include "velmora_version.h"
+#include "windows/apistuff.h"
+#include "windows/constants.h"
+#include "windows/control_ids.h"
+#include "windows/form2.h"
+#include "windows/geometry.h"
+#include "windows/locale.h"
+
+namespace velmora {
+
+namespace {
+
+Form1 gForm1;
+
+// Designer layout, twips.
+constexpr Layout kLabel1Layout = {120, 30, 1950, 255};
+constexpr Layout kImage1Layout = {15, 0, 1995, 1005};
+constexpr Layout kLabelkmLayout = {30, 765, 1905, 225};
+constexpr Layout kLablethLayout = {45, 495, 1815, 225};
+constexpr Layout kErLayout = {150, 240, 1635, 210};
+
+void CursorPosition(ScreenPoint& point) {
+  POINT cursor = {};
+  if (GetCursorPos(&cursor)) {
+    point.x = cursor.x;
+    point.y = cursor.y;
+  }
+}
+
+std::string VersionText() {
+  return IntegerText(VELMORA_VERSION_MAJOR) + "." + IntegerText(VELMORA_VERSION_MINOR);
+}
+
+}  // namespace
+
+Form1& GetForm1() noexcept { return gForm1; }
+
+bool Form1::Register(HINSTANCE instance) noexcept {
+  return RegisterFormClass(instance, kForm1Class, CS_DBLCLKS, nullptr);
+}
+
+bool Form1::Load() noexcept {
+  if (Form::hWnd() != nullptr) return true;
+  SetBackColor(kForm1DesignBackColor);
+  const Design design = {kForm1Class,        WS_POPUP | WS_CLIPCHILDREN, WS_EX_TOOLWINDOW,
+                         kForm1DesignLeft,   kForm1DesignTop,            kForm1Width,
+                         kForm1Height,       "Info v",                   nullptr};
+  if (!CreateFormWindow(design) || !CreateControls()) return false;
+  showPanelMessage_ = RegisterWindowMessageW(kShowPanelMessageName);
+  decimalSeparator_ = UserDecimalSeparator();
+  SetTimer(Form::hWnd(), kTimer1Id, kTimer1Interval, nullptr);
+  Form_Load();
+  return true;
+}
+
+bool Form1::CreateControls() noexcept {
+  titleFont_ = CreateFormFont(true);
+  labelFont_ = CreateFormFont(false);
+  HWND form = Form::hWnd();
+  er.SetForeColor(kLabelDesignForeColor);
+  return er.Create(form, kIdEr, kErLayout, "souradnice", SS_CENTER, labelFont_.get()) &&
+         lableth.Create(form, kIdLableth, kLablethLayout, "delka v px", SS_CENTER,
+                        labelFont_.get()) &&
+         labelkm.Create(form, kIdLabelkm, kLabelkmLayout, "delka v km", SS_CENTER,
+                        labelFont_.get()) &&
+         Label1.Create(form, kIdLabel1, kLabel1Layout, "Velmora v", SS_LEFT, titleFont_.get());
+}
+
+LRESULT Form1::WindowProc(UINT message, WPARAM wParam, LPARAM lParam) noexcept {
+  switch (message) {
+    case WM_TIMER: return Timer1_Timer(), 0;
+    case WM_SIZE: return Form_Resize(), 0;
+    case WM_LBUTTONDOWN: return OnMouseDown(1, wParam, lParam), 0;
+    case WM_RBUTTONDOWN: return OnMouseDown(2, wParam, lParam), 0;
+    case WM_RBUTTONDBLCLK: return OnMouseDown(2, wParam, lParam), 0;
+    case WM_MBUTTONDOWN: return OnMouseDown(4, wParam, lParam), 0;
+    case WM_MBUTTONDBLCLK: return OnMouseDown(4, wParam, lParam), 0;
+    case WM_MOUSEMOVE: return OnMouseMove(wParam, lParam), 0;
+    case WM_LBUTTONUP: return OnMouseUp(wParam), 0;
+    case WM_RBUTTONUP: return OnMouseUp(wParam), 0;
+    case WM_MBUTTONUP: return OnMouseUp(wParam), 0;
+    case WM_LBUTTONDBLCLK: return OnDoubleClick(lParam), 0;
+    case WM_CAPTURECHANGED: return image1Captured_ = false, 0;
+    case WM_ERASEBKGND: return EraseBackground(reinterpret_cast<HDC>(wParam));
+    case WM_CTLCOLORSTATIC:
+      return OnCtlColorStatic(reinterpret_cast<HDC>(wParam), reinterpret_cast<HWND>(lParam));
+    case WM_SETTINGCHANGE: return OnSettingChange(), DefaultProc(message, wParam, lParam);
+    case WM_CLOSE: return Unload(), 0;
+    case WM_QUERYENDSESSION: return TRUE;
+    case WM_ENDSESSION: return OnEndSession(wParam != FALSE), 0;
+    default:
+      if (showPanelMessage_ != 0 && message == showPanelMessage_) return ComeBack(), 0;
+      return DefaultProc(message, wParam, lParam);
+  }
+}
+
+// Start-up, in this order: settings folder, settings (which create Form2 hidden and apply the
+// colours), LastState, captions with the version, tray icon and hook, tip, first cursor sample,
+// placement, and hiding when the user chose to start hidden.
+void Form1::Form_Load() noexcept {
+  FindSettingsFolder();
+  LoadSettings();
+  lastState_ = static_cast<std::int16_t>(
+      WindowState() == kStateMinimized ? kStateNormal : WindowState());
+  SetCaption(Caption() + VersionText());
+  Label1.SetCaption(Label1.Caption() + VersionText());
+  AddTrayIcon(*this, GetFf().mnuTray);
+  SetTrayTip("Velmora v" + VersionText());
+  StartSample(samples_, CursorPosition);
+  PlaceInCorner();
+  if (GetForm2().Check2.Value() == 1) Hide();
+}
+
+// Shut-down: the icon and the hook go first, then the settings are saved while Form2 still
+// holds them, then the other two forms. A save that fails keeps the previous file and does not
+// hold up the exit.
+void Form1::Form_Unload() noexcept {
+  RemoveTrayIcon();
+  SaveSettings();
+  UnloadFf();
+  UnloadForm2();
+}
+
+void Form1::Form_Resize() noexcept {
+  if (WindowState() != kStateMinimized) lastState_ = static_cast<std::int16_t>(WindowState());
+}
+
+void Form1::Timer1_Timer() noexcept {
+  Tick(samples_, Distance, CursorPosition, decimalSeparator_, readouts_);
+  er.SetCaption(readouts_.coordinates);
+  lableth.SetCaption(readouts_.pixels);
+  labelkm.SetCaption(readouts_.kilometres);
+  Form2& settings = GetForm2();
+  settings.hodnotapx.SetCaption(lableth.Caption());
+  settings.hodnotakm.SetCaption(labelkm.Caption());
+}
+
+void Form1::Image1_MouseDown(int, int, double x, double y) noexcept {
+  GrabX = RoundToInt32(x / Screen::TwipsPerPixelX()).value_or(0);
+  GrabY = RoundToInt32(y / Screen::TwipsPerPixelY()).value_or(0);
+}
+
+void Form1::Image1_MouseMove(int button, int, double, double) noexcept {
+  if (button != 1) return;
+  CursorPosition(samples_.CurPos);
+  Move(Screen::TwipsPerPixelX() * (samples_.CurPos.x - GrabX),
+       Screen::TwipsPerPixelY() * (samples_.CurPos.y - GrabY));
+}
+
+void Form1::Image1_DblClick() noexcept { Hide(); }
+
+void Form1::OnMouseDown(int button, WPARAM keys, LPARAM at) noexcept {
+  if (!InImage1(at) && !image1Captured_) return;
+  SetCapture(Form::hWnd());
+  image1Captured_ = true;
+  Image1_MouseDown(button, ShiftMask(keys, GetKeyState(VK_MENU) < 0), Image1X(at), Image1Y(at));
+}
+
+void Form1::OnMouseMove(WPARAM keys, LPARAM at) noexcept {
+  if (!InImage1(at) && !image1Captured_) return;
+  Image1_MouseMove(ButtonMask(keys), ShiftMask(keys, GetKeyState(VK_MENU) < 0), Image1X(at),
+                   Image1Y(at));
+}
+
+void Form1::OnMouseUp(WPARAM keys) noexcept {
+  if (image1Captured_ && ButtonMask(keys) == 0) ReleaseCapture();
+}
+
+void Form1::OnDoubleClick(LPARAM at) noexcept {
+  if (InImage1(at)) Image1_DblClick();
+}
+
+LRESULT Form1::OnCtlColorStatic(HDC dc, HWND label) noexcept {
+  const Label* const labels[] = {&Label1, &er, &lableth, &labelkm};
+  for (const Label* shown : labels) {
+    if (shown->hWnd() == label) SetTextColor(dc, shown->ForeColor());
+  }
+  SetBkMode(dc, TRANSPARENT);
+  return reinterpret_cast<LRESULT>(BackBrush());
+}
+
+void Form1::OnSettingChange() noexcept {
+  const char separator = UserDecimalSeparator();
+  if (separator == decimalSeparator_) return;
+  decimalSeparator_ = separator;
+  readouts_.valid = false;
+}
+
+// The session ends: the process may be ended once this returns, so shut down now.
+void Form1::OnEndSession(bool ending) noexcept {
+  if (ending) Unload();
+}
+
+// A second start asks the running panel to come back, as a left click on the tray icon does.
+void Form1::ComeBack() noexcept {
+  Show();
+  if (WindowState() == kStateMinimized) SetWindowState(lastState_);
+  SetFocus();
+}
+
+bool Form1::InImage1(LPARAM at) const noexcept {
+  const double x = Image1X(at);
+  const double y = Image1Y(at);
+  return x >= 0 && y >= 0 && x < kImage1Layout.width && y < kImage1Layout.height;
+}
+
+// Mouse position relative to Image1, in twips.
+double Form1::Image1X(LPARAM at) const noexcept {
+  const double tpp = Screen::TwipsPerPixelX();
+  return (GET_X_LPARAM(at) - PixelsFromTwips(kImage1Layout.left, tpp)) * tpp;
+}
+
+double Form1::Image1Y(LPARAM at) const noexcept {
+  const double tpp = Screen::TwipsPerPixelY();
+  return (GET_Y_LPARAM(at) - PixelsFromTwips(kImage1Layout.top, tpp)) * tpp;
+}
+
+// Topmost and shown without taking the focus, then into the bottom-right corner. Twips become
+// pixels by the screen's twips per pixel, so the panel keeps its size at any dpi.
+void Form1::PlaceInCorner() noexcept {
+  const double tx = Screen::TwipsPerPixelX();
+  const double ty = Screen::TwipsPerPixelY();
+  SetWindowPos(Form::hWnd(), HWND_TOPMOST, PixelsFromTwips(Left(), tx),
+               PixelsFromTwips(Top(), ty), PixelsFromTwips(Width(), tx),
+               PixelsFromTwips(Height(), ty), SWP_SHOWWINDOW | SWP_NOACTIVATE);
+  const TwipsPoint corner = PanelCorner(Screen::Width(), Screen::Height(), Width(), Height(), tx);
+  Move(corner.left, corner.top);
+}
+
+}  // namespace velmora

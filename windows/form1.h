@@ -1,0 +1,81 @@
+// Form1: the panel. See form1.cpp.
+#pragma once
+
+#include <windows.h>
+
+#include <cstdint>
+
+#include "odometer/travel.h"
+#include "tray/tray.h"
+#include "windows/handles.h"
+#include "windows/toolkit.h"
+
+namespace velmora {
+
+class Form1 final : public Form, public TrayHost {
+ public:
+  static bool Register(HINSTANCE instance) noexcept;
+  // Creates the window and its controls, then runs Form_Load (the program's start-up).
+  bool Load() noexcept;
+
+  // The tray's view of the form.
+  HWND hWnd() const noexcept override { return Form::hWnd(); }
+  HICON Icon() const noexcept override { return Form::Icon(); }
+  void Show() noexcept override { Form::Show(); }
+  void Hide() noexcept override { Form::Hide(); }
+  bool Visible() const noexcept override { return Form::Visible(); }
+  int WindowState() const noexcept override { return Form::WindowState(); }
+  void SetWindowState(int state) noexcept override { Form::SetWindowState(state); }
+  int LastState() const noexcept override { return lastState_; }
+  void SetFocus() noexcept override { Form::SetFocus(); }
+  void PopupMenu(const Menu& menu) noexcept override { Form::PopupMenu(menu); }
+
+  // Controls, from the top of the stacking order down (Image1 is the window's own mouse area
+  // between labelkm and Label1).
+  Label er;
+  Label lableth;
+  Label labelkm;
+  Label Label1;
+
+ private:
+  LRESULT WindowProc(UINT message, WPARAM wParam, LPARAM lParam) noexcept override;
+  bool CreateControls() noexcept;
+
+  void Form_Load() noexcept;
+  void Form_Unload() noexcept override;
+  void Form_Resize() noexcept;
+  void Timer1_Timer() noexcept;
+  void Image1_MouseDown(int button, int shift, double x, double y) noexcept;
+  void Image1_MouseMove(int button, int shift, double x, double y) noexcept;
+  void Image1_DblClick() noexcept;
+
+  // Window messages that become the events above.
+  void OnMouseDown(int button, WPARAM keys, LPARAM at) noexcept;
+  void OnMouseMove(WPARAM keys, LPARAM at) noexcept;
+  void OnMouseUp(WPARAM keys) noexcept;
+  void OnDoubleClick(LPARAM at) noexcept;
+  LRESULT OnCtlColorStatic(HDC dc, HWND label) noexcept;
+  void OnSettingChange() noexcept;
+  void OnEndSession(bool ending) noexcept;
+  void ComeBack() noexcept;
+  bool InImage1(LPARAM at) const noexcept;
+  double Image1X(LPARAM at) const noexcept;
+  double Image1Y(LPARAM at) const noexcept;
+  void PlaceInCorner() noexcept;
+
+  std::int16_t lastState_ = 0;  // LastState: never 1 (minimised)
+  CursorSamples samples_;
+  std::int32_t GrabX = 0;
+  std::int32_t GrabY = 0;
+  TravelReadouts readouts_;
+  char decimalSeparator_ = '.';
+  bool image1Captured_ = false;
+  UINT showPanelMessage_ = 0;
+  UniqueFont titleFont_;
+  UniqueFont labelFont_;
+};
+
+// The one Form1; loaded at start-up by the program's entry.
+Form1& GetForm1() noexcept;
+
+}  // namespace velmora

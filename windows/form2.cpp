@@ -1,0 +1,336 @@
+// Form2: the settings dialog "Nastavení", modeless, with three pages ("Nastavení",
+// "Informace", "Hodnoty") as frames on top of each other, only one visible. Its check boxes and
+// text boxes are the only store of the settings fields while the program runs: created hidden
+// by the first settings load, shown by the tray menu, hidden by Ok and Storno, unloaded at
+// shut-down after the settings have been saved.
+//
+// What must stay true: Command1 is IDOK and Command2 IDCANCEL, so Enter and Esc work through
+// the message loop's IsDialogMessage; the close box acts as Storno and never ends the program;
+// a failed save is told to the user and the dialog stays open; the text boxes' length limit
+// applies to typing only.
+#include "windows/form2.h"
+
+#include <commctrl.h>
+
+#include "odometer/travel.h"
+#include "windows/apistuff.h"
+#include "windows/constants.h"
+#include "windows/control_ids.h"
+#include "windows/form1.h"
+#include "windows/geometry.h"
+
+namespace velmora {
+
+namespace {
+
+Form2 gForm2;
+
+// Designer layout, twips; controls in a frame are placed relative to the frame.
+constexpr Layout kCommand3Layout = {120, 60, 975, 315};
+constexpr Layout kCommand4Layout = {1125, 60, 975, 315};
+constexpr Layout kCommand5Layout = {2145, 60, 975, 315};
+constexpr Layout kCommand1Layout = {2715, 2910, 870, 330};
+constexpr Layout kCommand2Layout = {3630, 2910, 870, 330};
+constexpr Layout kFrame1Layout = {120, 495, 4400, 2300};
+constexpr Layout kCheck1Layout = {180, 345, 1935, 570};
+constexpr Layout kCheck2Layout = {2385, 345, 1650, 570};
+constexpr Layout kLabel1Layout = {690, 1140, 1110, 240};
+constexpr Layout kLabel2Layout = {2865, 1140, 1110, 240};
+constexpr Layout kText1Layout = {255, 1395, 525, 315};
+constexpr Layout kText2Layout = {885, 1395, 525, 315};
+constexpr Layout kText3Layout = {1515, 1395, 525, 315};
+constexpr Layout kText4Layout = {2430, 1395, 525, 315};
+constexpr Layout kText5Layout = {3060, 1395, 525, 315};
+constexpr Layout kText6Layout = {3690, 1395, 525, 315};
+constexpr Layout kShape1Layout = {300, 1800, 1620, 255};
+constexpr Layout kShape2Layout = {2490, 1800, 1620, 255};
+constexpr Layout kCommand7Layout = {2010, 1785, 375, 315};
+constexpr Layout kFrame2Layout = {105, 540, 4400, 2300};
+constexpr Layout kLabel3Layout = {120, 270, 4125, 705};
+constexpr Layout kLabel4Layout = {75, 1110, 2130, 675};
+constexpr Layout kLabel5Layout = {2205, 1005, 2130, 975};
+constexpr Layout kLabel6Layout = {2685, 2010, 1605, 180};
+constexpr Layout kFrame3Layout = {105, 525, 4400, 2300};
+constexpr Layout kLabel7Layout = {225, 300, 1545, 210};
+constexpr Layout kHodnotapxLayout = {150, 540, 4050, 390};
+constexpr Layout kLabel8Layout = {225, 915, 1755, 285};
+constexpr Layout kHodnotakmLayout = {180, 1185, 4050, 390};
+constexpr Layout kCommand6Layout = {1500, 1845, 1395, 315};
+// Line1 from (2235, 240) to (2235, 1005), Line2 from (2250, 255) to (2250, 1020).
+
+constexpr char kSaveFailedText[] = "Nastavení se nepodařilo uložit.\r\n";
+
+}  // namespace
+
+Form2& GetForm2() noexcept {
+  if (gForm2.hWnd() == nullptr) gForm2.Load();
+  return gForm2;
+}
+
+void UnloadForm2() noexcept { gForm2.Unload(); }
+
+HWND Form2Window() noexcept { return gForm2.hWnd(); }
+
+bool Form2::Register(HINSTANCE instance) noexcept {
+  return RegisterFormClass(instance, kForm2Class, 0, reinterpret_cast<HBRUSH>(COLOR_BTNFACE + 1));
+}
+
+bool Form2::Load() noexcept {
+  if (hWnd() != nullptr) return true;
+  // Owned by the panel, which keeps the dialog off the taskbar.
+  const Design design = {kForm2Class,
+                         WS_POPUP | WS_CAPTION | WS_SYSMENU | WS_CLIPCHILDREN,
+                         WS_EX_DLGMODALFRAME | WS_EX_CONTROLPARENT,
+                         CW_USEDEFAULT,
+                         CW_USEDEFAULT,
+                         kForm2Width,
+                         kForm2Height,
+                         "Nastavení",
+                         GetForm1().hWnd()};
+  if (!CreateFormWindow(design) || !CreateControls()) return false;
+  Form_Load();
+  return true;
+}
+
+TextBox& Form2::ColourText(int index) noexcept {
+  TextBox* const texts[] = {&Text1, &Text2, &Text3, &Text4, &Text5, &Text6};
+  return *texts[index >= 1 && index <= 6 ? index - 1 : 0];
+}
+
+// Creation order is the tab order.
+bool Form2::CreateControls() noexcept {
+  font_ = CreateFormFont(false);
+  HFONT font = font_.get();
+  HWND form = hWnd();
+  const bool created =
+      Command3.Create(form, kIdCommand3, kCommand3Layout, "Nastavení", false, font) &&
+      Command4.Create(form, kIdCommand4, kCommand4Layout, "Informace", false, font) &&
+      Command5.Create(form, kIdCommand5, kCommand5Layout, "Hodnoty", false, font) &&
+      CreateFrame1(font) && CreateFrame2(font) && CreateFrame3(font) &&
+      Command1.Create(form, kIdCommand1, kCommand1Layout, "Ok", true, font) &&
+      Command2.Create(form, kIdCommand2, kCommand2Layout, "Storno", false, font);
+  if (created) AddTips();
+  return created;
+}
+
+bool Form2::CreateFrame1(HFONT font) noexcept {
+  if (!Frame1.Create(hWnd(), kIdFrame1, kFrame1Layout, "Nastavení", font)) return false;
+  HWND page = Frame1.hWnd();
+  const bool created =
+      Check1.Create(page, kIdCheck1, kCheck1Layout, "Při startu přičítat k minulé hodnotě",
+                    font) &&
+      Check2.Create(page, kIdCheck2, kCheck2Layout, "Spouštět minimalizavané", font) &&
+      Text1.Create(page, kIdText1, kText1Layout, kColourTextMaxLength, kTintRed, font) &&
+      Text2.Create(page, kIdText2, kText2Layout, kColourTextMaxLength, kTintGreen, font) &&
+      Text3.Create(page, kIdText3, kText3Layout, kColourTextMaxLength, kTintBlue, font) &&
+      Text4.Create(page, kIdText4, kText4Layout, kColourTextMaxLength, kTintRed, font) &&
+      Text5.Create(page, kIdText5, kText5Layout, kColourTextMaxLength, kTintGreen, font) &&
+      Text6.Create(page, kIdText6, kText6Layout, kColourTextMaxLength, kTintBlue, font) &&
+      Command7.Create(page, kIdCommand7, kCommand7Layout, "<>", false, font) &&
+      Line1.Create(page, kIdLine1, 2235, 240, 2235, 1005, kLine1SysColour) &&
+      Line2.Create(page, kIdLine2, 2250, 255, 2250, 1020, kLine2SysColour) &&
+      Label1.Create(page, kIdForm2Label1, kLabel1Layout, "Barva pozadí", SS_LEFT, font) &&
+      Label2.Create(page, kIdForm2Label1 + 1, kLabel2Layout, "Barva textu", SS_LEFT, font) &&
+      Shape1.Create(page, kIdShape1, kShape1Layout, kSwatchDesignColor) &&
+      Shape2.Create(page, kIdShape2, kShape2Layout, kSwatchDesignColor);
+  Frame1.Complete();
+  return created;
+}
+
+bool Form2::CreateFrame2(HFONT font) noexcept {
+  if (!Frame2.Create(hWnd(), kIdFrame2, kFrame2Layout, "Informace", font)) return false;
+  HWND page = Frame2.hWnd();
+  const bool created =
+      Label3.Create(page, kIdForm2Label1 + 2, kLabel3Layout,
+                    "Zdravím příznivce zajímavých prográmků. Tento byl vytvořen za účelem "
+                    "pobavit se představte si že za den lze najezdit až půl kilometru. :-)",
+                    SS_CENTER, font) &&
+      Label4.Create(page, kIdForm2Label1 + 3, kLabel4Layout,
+                    "Hodnoty jsou zobrazeny v pixelech a v kilometrech zaokroulených na "
+                    "decimetry.",
+                    SS_LEFT, font) &&
+      Label5.Create(page, kIdForm2Label1 + 4, kLabel5Layout,
+                    "Barvy zadábejte dle stupnice RGB nebude li barva zorbrazitelná nastaví se "
+                    "jako aktuální defalutní barva programu",
+                    SS_LEFT, font) &&
+      Label6.Create(page, kIdForm2Label1 + 5, kLabel6Layout, "velmora@example.org", SS_LEFT,
+                    font);
+  Frame2.Complete();
+  return created;
+}
+
+bool Form2::CreateFrame3(HFONT font) noexcept {
+  if (!Frame3.Create(hWnd(), kIdFrame3, kFrame3Layout, "Hodnoty", font)) return false;
+  HWND page = Frame3.hWnd();
+  const bool created =
+      Label7.Create(page, kIdForm2Label1 + 6, kLabel7Layout, "Hodnota v pixelech :", SS_LEFT,
+                    font) &&
+      hodnotapx.Create(page, kIdHodnotapx, kHodnotapxLayout, "", SS_CENTER, font) &&
+      Label8.Create(page, kIdForm2Label8, kLabel8Layout, "Hodnota v kilometrech :", SS_LEFT,
+                    font) &&
+      hodnotakm.Create(page, kIdHodnotakm, kHodnotakmLayout, "", SS_CENTER, font) &&
+      Command6.Create(page, kIdCommand6, kCommand6Layout, "Vynuloavat", false, font);
+  Frame3.Complete();
+  return created;
+}
+
+// Tooltips of the check boxes and the colour texts.
+void Form2::AddTips() noexcept {
+  tips_ = CreateWindowExW(WS_EX_TOPMOST, TOOLTIPS_CLASSW, nullptr, WS_POPUP | TTS_ALWAYSTIP,
+                          CW_USEDEFAULT, CW_USEDEFAULT, CW_USEDEFAULT, CW_USEDEFAULT, hWnd(),
+                          nullptr, GetModuleHandleW(nullptr), nullptr);
+  if (tips_ == nullptr) return;
+  struct Tip {
+    const Control* control;
+    const wchar_t* text;
+  };
+  const Tip tips[] = {
+      {&Check1, L"počítadlo se nebude nulovat při novém spuštění aplikace"},
+      {&Check2, L"Spustí se jen v TaskBaru a na poklik se může objevit"},
+      {&Text1, L"Červená"},
+      {&Text2, L"Zelená"},
+      {&Text3, L"Modrá"},
+      {&Text4, L"Červená"},
+      {&Text5, L"Zelená"},
+      {&Text6, L"Modrá"},
+  };
+  for (const Tip& tip : tips) {
+    TTTOOLINFOW info = {};
+    info.cbSize = TTTOOLINFOW_V2_SIZE;
+    info.uFlags = TTF_IDISHWND | TTF_SUBCLASS;
+    info.hwnd = GetParent(tip.control->hWnd());
+    info.uId = reinterpret_cast<UINT_PTR>(tip.control->hWnd());
+    info.lpszText = const_cast<wchar_t*>(tip.text);
+    SendMessageW(tips_, TTM_ADDTOOLW, 0, reinterpret_cast<LPARAM>(&info));
+  }
+}
+
+// Centred on the panel and kept on its screen.
+void Form2::CentreOnOwner() noexcept {
+  HWND owner = GetWindow(hWnd(), GW_OWNER);
+  RECT ownerRect = {};
+  RECT self = {};
+  GetWindowRect(hWnd(), &self);
+  MONITORINFO monitor = {};
+  monitor.cbSize = sizeof monitor;
+  if (owner == nullptr || !GetWindowRect(owner, &ownerRect) ||
+      !GetMonitorInfoW(MonitorFromWindow(owner, MONITOR_DEFAULTTOPRIMARY), &monitor)) {
+    return;
+  }
+  const RECT& work = monitor.rcWork;
+  const PixelRect at = CentredOn({ownerRect.left, ownerRect.top, ownerRect.right, ownerRect.bottom},
+                                 self.right - self.left, self.bottom - self.top,
+                                 {work.left, work.top, work.right, work.bottom});
+  SetWindowPos(hWnd(), nullptr, at.left, at.top, 0, 0, SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
+}
+
+LRESULT Form2::WindowProc(UINT message, WPARAM wParam, LPARAM lParam) noexcept {
+  switch (message) {
+    case WM_COMMAND: return OnCommand(LOWORD(wParam), HIWORD(wParam)), 0;
+    case WM_CTLCOLOREDIT:
+      return OnCtlColorEdit(reinterpret_cast<HDC>(wParam), reinterpret_cast<HWND>(lParam));
+    case WM_CTLCOLORSTATIC: return OnCtlColorStatic(message, wParam, lParam);
+    case WM_ACTIVATE: return OnActivate(LOWORD(wParam) != WA_INACTIVE), 0;
+    case WM_CLOSE: return Command2_Click(), 0;  // the close box acts as Storno
+    case DM_GETDEFID: return MAKELRESULT(kIdCommand1, DC_HASDEFID);
+    default: return DefaultProc(message, wParam, lParam);
+  }
+}
+
+// Opens on the page "Informace", centred on the panel.
+void Form2::Form_Load() noexcept {
+  Frame1.SetVisible(false);
+  Frame2.SetVisible(true);
+  Frame3.SetVisible(false);
+  CentreOnOwner();
+}
+
+void Form2::Form_Activate() noexcept {}
+
+// Ok: save; the dialog closes only when the file was written.
+void Form2::Command1_Click() noexcept {
+  if (SaveSettings()) {
+    Hide();
+    return;
+  }
+  try {
+    MsgBox(hWnd(), kSaveFailedText + SettingsFilePath(), "Nastavení", MB_OK | MB_ICONWARNING);
+  } catch (...) {
+  }
+}
+
+// Storno: the fields, the total and the colours come back from the file.
+void Form2::Command2_Click() noexcept {
+  LoadSettings();
+  Hide();
+}
+
+void Form2::Command3_Click() noexcept {
+  Frame1.SetVisible(true);
+  Frame2.SetVisible(false);
+  Frame3.SetVisible(false);
+}
+
+void Form2::Command4_Click() noexcept {
+  Frame1.SetVisible(false);
+  Frame2.SetVisible(true);
+  Frame3.SetVisible(false);
+}
+
+void Form2::Command5_Click() noexcept {
+  Frame1.SetVisible(false);
+  Frame2.SetVisible(false);
+  Frame3.SetVisible(true);
+}
+
+void Form2::Command6_Click() noexcept { Distance = 0; }
+
+void Form2::Command7_Click() noexcept { ApplyColours(); }
+
+void Form2::OnCommand(int id, int code) noexcept {
+  if (code != BN_CLICKED) return;
+  switch (id) {
+    case kIdCommand1: return Command1_Click();
+    case kIdCommand2: return Command2_Click();
+    case kIdCommand3: return Command3_Click();
+    case kIdCommand4: return Command4_Click();
+    case kIdCommand5: return Command5_Click();
+    case kIdCommand6: return Command6_Click();
+    case kIdCommand7: return Command7_Click();
+    default: return;
+  }
+}
+
+LRESULT Form2::OnCtlColorEdit(HDC dc, HWND edit) noexcept {
+  for (int index = 1; index <= 6; ++index) {
+    if (ColourText(index).hWnd() == edit) {
+      return reinterpret_cast<LRESULT>(ColourText(index).Paint(dc));
+    }
+  }
+  return DefaultProc(WM_CTLCOLOREDIT, reinterpret_cast<WPARAM>(dc), reinterpret_cast<LPARAM>(edit));
+}
+
+LRESULT Form2::OnCtlColorStatic(UINT message, WPARAM wParam, LPARAM lParam) noexcept {
+  const HWND control = reinterpret_cast<HWND>(lParam);
+  if (control == Shape1.hWnd()) return reinterpret_cast<LRESULT>(Shape1.Paint());
+  if (control == Shape2.hWnd()) return reinterpret_cast<LRESULT>(Shape2.Paint());
+  if (control == Line1.hWnd()) return reinterpret_cast<LRESULT>(Line1.Paint());
+  if (control == Line2.hWnd()) return reinterpret_cast<LRESULT>(Line2.Paint());
+  return DefaultProc(message, wParam, lParam);
+}
+
+// Keyboard focus comes back to the control that had it when the dialog is activated again.
+void Form2::OnActivate(bool active) noexcept {
+  if (!active) {
+    HWND focus = GetFocus();
+    if (focus != nullptr && IsChild(hWnd(), focus)) lastFocus_ = focus;
+    return;
+  }
+  Form_Activate();
+  if (lastFocus_ == nullptr || !IsChild(hWnd(), lastFocus_) || !IsWindowVisible(lastFocus_)) {
+    lastFocus_ = GetNextDlgTabItem(hWnd(), nullptr, FALSE);
+  }
+  if (lastFocus_ != nullptr) ::SetFocus(lastFocus_);
+}
+
+}  // namespace velmora

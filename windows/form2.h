@@ -1,0 +1,88 @@
+// Form2: the settings dialog. See form2.cpp.
+#pragma once
+
+#include <windows.h>
+
+#include "windows/handles.h"
+#include "windows/toolkit.h"
+
+namespace velmora {
+
+class Form2 final : public Form {
+ public:
+  static bool Register(HINSTANCE instance) noexcept;
+  bool Load() noexcept;
+
+  // Text1 .. Text6 by their number; an index outside 1 .. 6 gives Text1.
+  TextBox& ColourText(int index) noexcept;
+
+  Button Command3;  // page "Nastavení"
+  Button Command4;  // page "Informace"
+  Button Command5;  // page "Hodnoty"
+  Frame Frame1;     // page "Nastavení"
+  CheckBox Check1;
+  CheckBox Check2;
+  TextBox Text1;
+  TextBox Text2;
+  TextBox Text3;
+  TextBox Text4;
+  TextBox Text5;
+  TextBox Text6;
+  Button Command7;  // "<>"
+  Shape Shape1;
+  Shape Shape2;
+  Line Line1;
+  Line Line2;
+  Label Label1;
+  Label Label2;
+  Frame Frame2;  // page "Informace"
+  Label Label3;
+  Label Label4;
+  Label Label5;
+  Label Label6;
+  Frame Frame3;  // page "Hodnoty"
+  Label Label7;
+  Label hodnotapx;
+  Label Label8;
+  Label hodnotakm;
+  Button Command6;  // "Vynuloavat"
+  Button Command1;  // "Ok"
+  Button Command2;  // "Storno"
+
+ private:
+  LRESULT WindowProc(UINT message, WPARAM wParam, LPARAM lParam) noexcept override;
+  bool CreateControls() noexcept;
+  bool CreateFrame1(HFONT font) noexcept;
+  bool CreateFrame2(HFONT font) noexcept;
+  bool CreateFrame3(HFONT font) noexcept;
+  void AddTips() noexcept;
+  void CentreOnOwner() noexcept;
+
+  void Form_Load() noexcept;
+  void Form_Activate() noexcept;
+  void Command1_Click() noexcept;
+  void Command2_Click() noexcept;
+  void Command3_Click() noexcept;
+  void Command4_Click() noexcept;
+  void Command5_Click() noexcept;
+  void Command6_Click() noexcept;
+  void Command7_Click() noexcept;
+
+  void OnCommand(int id, int code) noexcept;
+  LRESULT OnCtlColorEdit(HDC dc, HWND edit) noexcept;
+  LRESULT OnCtlColorStatic(UINT message, WPARAM wParam, LPARAM lParam) noexcept;
+  void OnActivate(bool active) noexcept;
+
+  UniqueFont font_;
+  HWND tips_ = nullptr;
+  HWND lastFocus_ = nullptr;
+};
+
+// The one Form2, created hidden on first reference (its Form_Load runs then).
+Form2& GetForm2() noexcept;
+// Unloads Form2 if it is loaded.
+void UnloadForm2() noexcept;
+// Form2's window when it is loaded, for the message loop's dialog keys; no creation.
+HWND Form2Window() noexcept;
+
+}  // namespace velmora

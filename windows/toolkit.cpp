@@ -1,0 +1,437 @@
+#include "windows/toolkit.h"
+
+#include <windowsx.h>
+
+#include "windows/constants.h"
+#include "windows/geometry.h"
+#include "windows/text.h"
+
+namespace velmora {
+
+namespace {
+
+// Forms whose window exists; the message loop ends when the last one goes.
+int gLoadedForms = 0;
+
+const wchar_t kFrameClass[] = L"Velmora.Frame";
+
+int ScreenDpi(int index) {
+  HDC screen = GetDC(nullptr);
+  const int dpi = screen != nullptr ? GetDeviceCaps(screen, index) : 96;
+  if (screen != nullptr) ReleaseDC(nullptr, screen);
+  return dpi;
+}
+
+int Px(double twips, double twipsPerPixel) { return PixelsFromTwips(twips, twipsPerPixel); }
+
+HINSTANCE Instance() { return GetModuleHandleW(nullptr); }
+
+}  // namespace
+
+// --- Screen ----------------------------------------------------------------------------------
+
+namespace Screen {
+// The system dpi does not change while a system-aware program runs.
+double TwipsPerPixelX() { return TwipsPerPixelFromDpi(ScreenDpi(LOGPIXELSX)); }
+double TwipsPerPixelY() { return TwipsPerPixelFromDpi(ScreenDpi(LOGPIXELSY)); }
+double Width() { return GetSystemMetrics(SM_CXSCREEN) * TwipsPerPixelX(); }
+double Height() { return GetSystemMetrics(SM_CYSCREEN) * TwipsPerPixelY(); }
+}  // namespace Screen
+
+UniqueFont CreateFormFont(bool bold) {
+  const int height = -MulDiv(kFontSizeHundredthsPt, ScreenDpi(LOGPIXELSY), 7200);
+  return UniqueFont(CreateFontW(height, 0, 0, 0, bold ? FW_BOLD : FW_NORMAL, FALSE, FALSE, FALSE,
+                                kCentralEuropeanCharset, OUT_DEFAULT_PRECIS, CLIP_DEFAULT_PRECIS,
+                                DEFAULT_QUALITY, DEFAULT_PITCH | FF_SWISS, kFontFace));
+}
+
+int MsgBox(HWND owner, std::string_view text, std::string_view title, UINT flags) noexcept {
+  try {
+    return MessageBoxW(owner, WideFromText(text).c_str(), WideFromText(title).c_str(), flags);
+  } catch (...) {
+    return 0;
+  }
+}
+
+// --- Menu ------------------------------------------------------------------------------------
+
+bool Menu::Create(Form& owner) {
+  owner_ = &owner;
+  menu_.reset(CreatePopupMenu());
+  return static_cast<bool>(menu_);
+}
+
+void Menu::Append(UINT id, std::string_view caption) {
+  if (caption == "-") {
+    AppendMenuW(menu_.get(), MF_SEPARATOR, 0, nullptr);
+  } else {
+    AppendMenuW(menu_.get(), MF_STRING, id, WideFromText(caption).c_str());
+  }
+}
+
+void Menu::Click(UINT id) const noexcept {
+  if (owner_ != nullptr) owner_->MenuClick(id);
+}
+
+// --- Controls --------------------------------------------------------------------------------
+
+bool Control::Visible() const noexcept { return hwnd_ != nullptr && IsWindowVisible(hwnd_); }
+
+void Control::SetVisible(bool visible) noexcept {
+  if (hwnd_ != nullptr) ShowWindow(hwnd_, visible ? SW_SHOW : SW_HIDE);
+}
+
+bool Control::CreateChild(HWND parent, int id, const wchar_t* windowClass, DWORD style,
+                          DWORD exStyle, const Layout& layout, std::string_view text,
+                          HFONT font) noexcept {
+  try {
+    const double tx = Screen::TwipsPerPixelX();
+    const double ty = Screen::TwipsPerPixelY();
+    hwnd_ = CreateWindowExW(exStyle, windowClass, WideFromText(text).c_str(),
+                            style | WS_CHILD | WS_CLIPSIBLINGS, Px(layout.left, tx),
+                            Px(layout.top, ty), Px(layout.width, tx), Px(layout.height, ty),
+                            parent, reinterpret_cast<HMENU>(static_cast<INT_PTR>(id)), Instance(),
+                            nullptr);
+  } catch (...) {
+    hwnd_ = nullptr;
+  }
+  if (hwnd_ == nullptr) return false;
+  SetWindowPos(hwnd_, HWND_BOTTOM, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
+  if (font != nullptr) SendMessageW(hwnd_, WM_SETFONT, reinterpret_cast<WPARAM>(font), FALSE);
+  return true;
+}
+
+bool Label::Create(HWND parent, int id, const Layout& layout, std::string_view caption,
+                   DWORD align, HFONT font) noexcept {
+  try {
+    caption_.assign(caption);
+  } catch (...) {
+    return false;
+  }
+  return CreateChild(parent, id, L"STATIC", WS_VISIBLE | align | SS_NOPREFIX, 0, layout, caption,
+                     font);
+}
+
+void Label::SetCaption(std::string_view caption) {
+  if (caption == caption_) return;
+  caption_.assign(caption);
+  SetWindowTextW(hwnd_, WideFromText(caption_).c_str());
+}
+
+void Label::SetForeColor(Colour colour) noexcept {
+  if (colour == foreColor_) return;
+  foreColor_ = colour;
+  if (hwnd_ != nullptr) InvalidateRect(hwnd_, nullptr, TRUE);
+}
+
+bool Button::Create(HWND parent, int id, const Layout& layout, std::string_view caption,
+                    bool isDefault, HFONT font) noexcept {
+  return CreateChild(parent, id, L"BUTTON",
+                     WS_VISIBLE | WS_TABSTOP | (isDefault ? BS_DEFPUSHBUTTON : BS_PUSHBUTTON), 0,
+                     layout, caption, font);
+}
+
+bool CheckBox::Create(HWND parent, int id, const Layout& layout, std::string_view caption,
+                      HFONT font) noexcept {
+  return CreateChild(parent, id, L"BUTTON",
+                     WS_VISIBLE | WS_TABSTOP | BS_AUTOCHECKBOX | BS_LEFTTEXT | BS_MULTILINE, 0,
+                     layout, caption, font);
+}
+
+int CheckBox::Value() const noexcept {
+  return SendMessageW(hwnd_, BM_GETCHECK, 0, 0) == BST_CHECKED ? 1 : 0;
+}
+
+void CheckBox::SetValue(int value) noexcept {
+  SendMessageW(hwnd_, BM_SETCHECK, value != 0 ? BST_CHECKED : BST_UNCHECKED, 0);
+}
+
+bool TextBox::Create(HWND parent, int id, const Layout& layout, int maxLength, Colour tint,
+                     HFONT font) noexcept {
+  tint_ = tint;
+  brush_.reset(CreateSolidBrush(tint));
+  if (!CreateChild(parent, id, L"EDIT", WS_VISIBLE | WS_TABSTOP | ES_AUTOHSCROLL,
+                   WS_EX_CLIENTEDGE, layout, "", font)) {
+    return false;
+  }
+  // Limits typing only: the settings load may put a longer text in.
+  SendMessageW(hwnd_, EM_LIMITTEXT, static_cast<WPARAM>(maxLength), 0);
+  return true;
+}
+
+std::string TextBox::Text() const {
+  const int length = GetWindowTextLengthW(hwnd_);
+  std::wstring wide(static_cast<size_t>(length) + 1, L'\0');
+  const int copied = GetWindowTextW(hwnd_, wide.data(), length + 1);
+  wide.resize(static_cast<size_t>(copied > 0 ? copied : 0));
+  return TextFromWide(wide);
+}
+
+void TextBox::SetText(std::string_view text) {
+  SetWindowTextW(hwnd_, WideFromText(text).c_str());
+}
+
+HBRUSH TextBox::Paint(HDC dc) const noexcept {
+  SetBkColor(dc, tint_);
+  return brush_.get();
+}
+
+namespace {
+
+// A frame passes on what its children tell their parent, so the form handles it.
+LRESULT CALLBACK FrameProcedure(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) {
+  switch (message) {
+    case WM_COMMAND:
+    case WM_NOTIFY:
+    case WM_DRAWITEM:
+    case WM_CTLCOLORBTN:
+    case WM_CTLCOLOREDIT:
+    case WM_CTLCOLORSTATIC:
+      return SendMessageW(GetParent(hwnd), message, wParam, lParam);
+    default:
+      return DefWindowProcW(hwnd, message, wParam, lParam);
+  }
+}
+
+}  // namespace
+
+bool Frame::Register(HINSTANCE instance) {
+  WNDCLASSEXW frameClass = {};
+  frameClass.cbSize = sizeof frameClass;
+  frameClass.lpfnWndProc = FrameProcedure;
+  frameClass.hInstance = instance;
+  frameClass.hCursor = LoadCursorA(nullptr, IDC_ARROW);
+  frameClass.hbrBackground = reinterpret_cast<HBRUSH>(COLOR_BTNFACE + 1);
+  frameClass.lpszClassName = kFrameClass;
+  return RegisterClassExW(&frameClass) != 0;
+}
+
+bool Frame::Create(HWND parent, int id, const Layout& layout, std::string_view caption,
+                   HFONT font) noexcept {
+  if (!CreateChild(parent, id, kFrameClass, WS_VISIBLE, WS_EX_CONTROLPARENT, layout, "", font)) {
+    return false;
+  }
+  RECT inside = {};
+  GetClientRect(hwnd_, &inside);
+  try {
+    groupBox_ = CreateWindowExW(0, L"BUTTON", WideFromText(caption).c_str(),
+                                WS_CHILD | WS_VISIBLE | WS_CLIPSIBLINGS | BS_GROUPBOX, 0, 0,
+                                inside.right, inside.bottom, hwnd_, nullptr, Instance(), nullptr);
+  } catch (...) {
+    groupBox_ = nullptr;
+  }
+  if (groupBox_ == nullptr) return false;
+  SendMessageW(groupBox_, WM_SETFONT, reinterpret_cast<WPARAM>(font), FALSE);
+  return true;
+}
+
+void Frame::Complete() noexcept {
+  SetWindowPos(groupBox_, HWND_BOTTOM, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
+}
+
+bool Shape::Create(HWND parent, int id, const Layout& layout, Colour fill) noexcept {
+  fill_ = fill;
+  brush_.reset(CreateSolidBrush(fill));
+  return CreateChild(parent, id, L"STATIC", WS_VISIBLE | WS_BORDER, 0, layout, "", nullptr);
+}
+
+void Shape::SetFillColor(Colour colour) noexcept {
+  if (colour == fill_ && brush_) return;
+  fill_ = colour;
+  brush_.reset(CreateSolidBrush(colour));
+  if (hwnd_ != nullptr) InvalidateRect(hwnd_, nullptr, TRUE);
+}
+
+bool Line::Create(HWND parent, int id, double x1, double y1, double x2, double y2,
+                  int sysColour) noexcept {
+  sysColour_ = sysColour;
+  const double tx = Screen::TwipsPerPixelX();
+  const double ty = Screen::TwipsPerPixelY();
+  // One pixel across, the distance between the end points along.
+  const double width = x1 == x2 ? tx : (x2 > x1 ? x2 - x1 : x1 - x2);
+  const double height = y1 == y2 ? ty : (y2 > y1 ? y2 - y1 : y1 - y2);
+  return CreateChild(parent, id, L"STATIC", WS_VISIBLE, 0,
+                     Layout{x1 < x2 ? x1 : x2, y1 < y2 ? y1 : y2, width, height}, "", nullptr);
+}
+
+// --- Form ------------------------------------------------------------------------------------
+
+bool Form::RegisterFormClass(HINSTANCE instance, const wchar_t* name, UINT style,
+                             HBRUSH background) noexcept {
+  WNDCLASSEXW formClass = {};
+  formClass.cbSize = sizeof formClass;
+  formClass.style = style;
+  formClass.lpfnWndProc = Procedure;
+  formClass.hInstance = instance;
+  formClass.hIcon = static_cast<HICON>(
+      LoadImageW(instance, MAKEINTRESOURCEW(kIconResourceId), IMAGE_ICON,
+                 GetSystemMetrics(SM_CXICON), GetSystemMetrics(SM_CYICON), LR_SHARED));
+  formClass.hIconSm = static_cast<HICON>(
+      LoadImageW(instance, MAKEINTRESOURCEW(kIconResourceId), IMAGE_ICON,
+                 GetSystemMetrics(SM_CXSMICON), GetSystemMetrics(SM_CYSMICON), LR_SHARED));
+  formClass.hCursor = LoadCursorA(nullptr, IDC_ARROW);
+  formClass.hbrBackground = background;
+  formClass.lpszClassName = name;
+  return RegisterClassExW(&formClass) != 0;
+}
+
+bool Form::CreateFormWindow(const Design& design) noexcept {
+  const double tx = Screen::TwipsPerPixelX();
+  const double ty = Screen::TwipsPerPixelY();
+  RECT frame = {0, 0, Px(design.clientWidth, tx), Px(design.clientHeight, ty)};
+  AdjustWindowRectEx(&frame, design.style, FALSE, design.exStyle);
+  const int left = design.left == CW_USEDEFAULT ? CW_USEDEFAULT : Px(design.left, tx);
+  const int top = design.top == CW_USEDEFAULT ? CW_USEDEFAULT : Px(design.top, ty);
+  try {
+    caption_.assign(design.caption);
+    CreateWindowExW(design.exStyle, design.windowClass, WideFromText(design.caption).c_str(),
+                    design.style, left, top, frame.right - frame.left, frame.bottom - frame.top,
+                    design.owner, nullptr, Instance(), this);
+  } catch (...) {
+    return false;
+  }
+  // WM_NCCREATE has set hwnd_ and counted the form.
+  return hwnd_ != nullptr;
+}
+
+LRESULT CALLBACK Form::Procedure(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) {
+  Form* form = nullptr;
+  if (message == WM_NCCREATE) {
+    form = static_cast<Form*>(reinterpret_cast<CREATESTRUCTW*>(lParam)->lpCreateParams);
+    SetWindowLongPtrW(hwnd, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(form));
+    form->hwnd_ = hwnd;
+    ++gLoadedForms;
+  } else {
+    form = reinterpret_cast<Form*>(GetWindowLongPtrW(hwnd, GWLP_USERDATA));
+  }
+  if (form == nullptr) return DefWindowProcW(hwnd, message, wParam, lParam);
+  if (message == WM_NCDESTROY) {
+    form->Destroyed();
+    return DefWindowProcW(hwnd, message, wParam, lParam);
+  }
+  return form->WindowProc(message, wParam, lParam);
+}
+
+void Form::Destroyed() noexcept {
+  SetWindowLongPtrW(hwnd_, GWLP_USERDATA, 0);
+  hwnd_ = nullptr;
+  unloading_ = false;
+  if (--gLoadedForms == 0) PostQuitMessage(0);
+}
+
+LRESULT Form::DefaultProc(UINT message, WPARAM wParam, LPARAM lParam) noexcept {
+  return DefWindowProcW(hwnd_, message, wParam, lParam);
+}
+
+LRESULT Form::EraseBackground(HDC dc) noexcept {
+  RECT client = {};
+  GetClientRect(hwnd_, &client);
+  FillRect(dc, &client, backBrush_.get());
+  return 1;
+}
+
+void Form::Show() noexcept {
+  if (hwnd_ != nullptr) ShowWindow(hwnd_, SW_SHOW);
+}
+
+void Form::Hide() noexcept {
+  if (hwnd_ != nullptr) ShowWindow(hwnd_, SW_HIDE);
+}
+
+void Form::Unload() noexcept {
+  if (hwnd_ == nullptr || unloading_) return;
+  unloading_ = true;
+  Form_Unload();
+  DestroyWindow(hwnd_);
+}
+
+bool Form::Visible() const noexcept { return hwnd_ != nullptr && IsWindowVisible(hwnd_); }
+
+int Form::WindowState() const noexcept {
+  if (hwnd_ == nullptr) return kStateNormal;
+  if (IsIconic(hwnd_)) return kStateMinimized;
+  if (IsZoomed(hwnd_)) return kStateMaximized;
+  return kStateNormal;
+}
+
+void Form::SetWindowState(int state) noexcept {
+  if (hwnd_ == nullptr || state == WindowState()) return;
+  ShowWindow(hwnd_, state == kStateMinimized   ? SW_MINIMIZE
+                    : state == kStateMaximized ? SW_MAXIMIZE
+                                               : SW_RESTORE);
+}
+
+double Form::Left() const noexcept {
+  RECT r = {};
+  GetWindowRect(hwnd_, &r);
+  return r.left * Screen::TwipsPerPixelX();
+}
+
+double Form::Top() const noexcept {
+  RECT r = {};
+  GetWindowRect(hwnd_, &r);
+  return r.top * Screen::TwipsPerPixelY();
+}
+
+double Form::Width() const noexcept {
+  RECT r = {};
+  GetWindowRect(hwnd_, &r);
+  return (r.right - r.left) * Screen::TwipsPerPixelX();
+}
+
+double Form::Height() const noexcept {
+  RECT r = {};
+  GetWindowRect(hwnd_, &r);
+  return (r.bottom - r.top) * Screen::TwipsPerPixelY();
+}
+
+void Form::Move(double left, double top) noexcept {
+  SetWindowPos(hwnd_, nullptr, Px(left, Screen::TwipsPerPixelX()),
+               Px(top, Screen::TwipsPerPixelY()), 0, 0,
+               SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
+}
+
+void Form::SetCaption(std::string caption) {
+  caption_ = std::move(caption);
+  SetWindowTextW(hwnd_, WideFromText(caption_).c_str());
+}
+
+void Form::SetBackColor(Colour colour) noexcept {
+  if (colour == backColor_ && backBrush_) return;
+  HBRUSH brush = CreateSolidBrush(colour);
+  if (brush == nullptr) return;
+  backColor_ = colour;
+  backBrush_.reset(brush);
+  if (hwnd_ != nullptr) {
+    RedrawWindow(hwnd_, nullptr, nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_ALLCHILDREN);
+  }
+}
+
+HICON Form::Icon() const noexcept {
+  return hwnd_ != nullptr ? reinterpret_cast<HICON>(GetClassLongPtrW(hwnd_, GCLP_HICONSM))
+                          : nullptr;
+}
+
+void Form::SetFocus() noexcept {
+  if (hwnd_ == nullptr) return;
+  SetForegroundWindow(hwnd_);
+  ::SetFocus(hwnd_);
+}
+
+void Form::PopupMenu(const Menu& menu) noexcept {
+  if (hwnd_ == nullptr || menu.Handle() == nullptr) return;
+  POINT at = {};
+  GetCursorPos(&at);
+  // The menu closes on a click elsewhere only when our window is in the foreground, and the
+  // posted null message lets it close properly the next time.
+  SetForegroundWindow(hwnd_);
+  const UINT chosen = static_cast<UINT>(
+      TrackPopupMenu(menu.Handle(), TPM_RETURNCMD | TPM_RIGHTBUTTON | TPM_NONOTIFY, at.x, at.y, 0,
+                     hwnd_, nullptr));
+  PostMessageW(hwnd_, WM_NULL, 0, 0);
+  if (chosen != 0) menu.Click(chosen);
+}
+
+void Form::MenuClick(UINT) noexcept {}
+
+}  // namespace velmora

@@ -1,0 +1,229 @@
+// A thin form toolkit over plain Win32: forms (top-level windows with Show, Hide, Unload and
+// their properties in twips), the controls as real child windows of the standard classes, the
+// screen, pop-up menus and the message box. Texts are code page 1250 (windows/text.h).
+//
+// What must stay true: a form's window procedure never lets an exception out; a form counts as
+// loaded from the creation of its window to WM_NCDESTROY, and the program's message loop ends
+// when the last loaded form is gone.
+#pragma once
+
+#include <windows.h>
+
+#include <string>
+#include <string_view>
+
+#include "settings/colour_scheme.h"
+#include "windows/handles.h"
+
+namespace velmora {
+
+// The screen: size in twips and twips per pixel (1440 / the system's dpi).
+namespace Screen {
+double TwipsPerPixelX();
+double TwipsPerPixelY();
+double Width();
+double Height();
+}  // namespace Screen
+
+// Position and size in twips, relative to the parent's client area.
+struct Layout {
+  double left;
+  double top;
+  double width;
+  double height;
+};
+
+// The program's font: "MS Sans Serif" 8.25 pt, Central European character set.
+UniqueFont CreateFormFont(bool bold);
+
+// A message box with the given owner; returns the button pressed.
+int MsgBox(HWND owner, std::string_view text, std::string_view title, UINT flags) noexcept;
+
+class Form;
+
+// A pop-up menu whose item clicks go to the form that owns it.
+class Menu {
+ public:
+  bool Create(Form& owner);
+  void Destroy() noexcept { menu_.reset(); }
+  // A caption "-" makes a separator; "&" marks the access key.
+  void Append(UINT id, std::string_view caption);
+  HMENU Handle() const noexcept { return menu_.get(); }
+  void Click(UINT id) const noexcept;
+
+ private:
+  UniqueMenu menu_;
+  Form* owner_ = nullptr;
+};
+
+class Control {
+ public:
+  HWND hWnd() const noexcept { return hwnd_; }
+  bool Visible() const noexcept;
+  void SetVisible(bool visible) noexcept;
+
+ protected:
+  // Creates the child window at the bottom of its siblings, so that creation order is the
+  // stacking order from the top and the tab order.
+  bool CreateChild(HWND parent, int id, const wchar_t* windowClass, DWORD style, DWORD exStyle,
+                   const Layout& layout, std::string_view text, HFONT font) noexcept;
+  HWND hwnd_ = nullptr;
+};
+
+// A label: a STATIC control; its background is the parent's (WM_CTLCOLORSTATIC).
+class Label : public Control {
+ public:
+  bool Create(HWND parent, int id, const Layout& layout, std::string_view caption, DWORD align,
+              HFONT font) noexcept;
+  const std::string& Caption() const noexcept { return caption_; }
+  // Sets the text only when it differs from the one shown.
+  void SetCaption(std::string_view caption);
+  Colour ForeColor() const noexcept { return foreColor_; }
+  void SetForeColor(Colour colour) noexcept;
+
+ private:
+  std::string caption_;
+  Colour foreColor_ = 0;
+};
+
+class Button : public Control {
+ public:
+  bool Create(HWND parent, int id, const Layout& layout, std::string_view caption, bool isDefault,
+              HFONT font) noexcept;
+};
+
+// A check box with its box on the right of the text.
+class CheckBox : public Control {
+ public:
+  bool Create(HWND parent, int id, const Layout& layout, std::string_view caption,
+              HFONT font) noexcept;
+  int Value() const noexcept;
+  void SetValue(int value) noexcept;
+};
+
+class TextBox : public Control {
+ public:
+  bool Create(HWND parent, int id, const Layout& layout, int maxLength, Colour tint,
+              HFONT font) noexcept;
+  std::string Text() const;
+  void SetText(std::string_view text);
+  // WM_CTLCOLOREDIT: the tint.
+  HBRUSH Paint(HDC dc) const noexcept;
+
+ private:
+  Colour tint_ = 0;
+  UniqueBrush brush_;
+};
+
+// A frame: a container window holding a group box with the caption; its children are placed
+// relative to it and hidden with it. It passes its children's notices on to the form.
+class Frame : public Control {
+ public:
+  static bool Register(HINSTANCE instance);
+  bool Create(HWND parent, int id, const Layout& layout, std::string_view caption,
+              HFONT font) noexcept;
+  // Puts the group box below the children once they are all created.
+  void Complete() noexcept;
+
+ private:
+  HWND groupBox_ = nullptr;
+};
+
+// A solid rectangle with a thin black border.
+class Shape : public Control {
+ public:
+  bool Create(HWND parent, int id, const Layout& layout, Colour fill) noexcept;
+  void SetFillColor(Colour colour) noexcept;
+  HBRUSH Paint() const noexcept { return brush_.get(); }
+
+ private:
+  Colour fill_ = 0;
+  UniqueBrush brush_;
+};
+
+// A vertical or horizontal line, one pixel wide, in a system colour.
+class Line : public Control {
+ public:
+  bool Create(HWND parent, int id, double x1, double y1, double x2, double y2,
+              int sysColour) noexcept;
+  HBRUSH Paint() const noexcept { return GetSysColorBrush(sysColour_); }
+
+ private:
+  int sysColour_ = 0;
+};
+
+// A form: one top-level window. Derived forms create their window and controls in their Load,
+// then run their Form_Load.
+class Form {
+ public:
+  Form() = default;
+  Form(const Form&) = delete;
+  Form& operator=(const Form&) = delete;
+
+  HWND hWnd() const noexcept { return hwnd_; }
+  void Show() noexcept;
+  void Hide() noexcept;
+  // Raises Form_Unload and destroys the window with its controls.
+  void Unload() noexcept;
+
+  bool Visible() const noexcept;
+  int WindowState() const noexcept;  // 0 normal, 1 minimised, 2 maximised
+  void SetWindowState(int state) noexcept;
+  double Left() const noexcept;  // twips, screen coordinates
+  double Top() const noexcept;
+  double Width() const noexcept;
+  double Height() const noexcept;
+  void Move(double left, double top) noexcept;  // twips
+  const std::string& Caption() const noexcept { return caption_; }
+  void SetCaption(std::string caption);
+  const std::string& Tag() const noexcept { return tag_; }
+  void SetTag(std::string tag) { tag_ = std::move(tag); }
+  Colour BackColor() const noexcept { return backColor_; }
+  void SetBackColor(Colour colour) noexcept;
+  HICON Icon() const noexcept;
+  void SetFocus() noexcept;
+  // Shows the menu at the cursor and returns after the choice (its click already handled).
+  void PopupMenu(const Menu& menu) noexcept;
+
+  virtual void MenuClick(UINT id) noexcept;
+
+  // Registers a form's window class with the program's icon.
+  static bool RegisterFormClass(HINSTANCE instance, const wchar_t* name, UINT style,
+                                HBRUSH background) noexcept;
+
+ protected:
+  ~Form() = default;
+
+  struct Design {
+    const wchar_t* windowClass;
+    DWORD style;
+    DWORD exStyle;
+    double left;  // twips; CW_USEDEFAULT for the system's choice
+    double top;
+    double clientWidth;
+    double clientHeight;
+    std::string_view caption;
+    HWND owner;
+  };
+  bool CreateFormWindow(const Design& design) noexcept;
+
+  virtual LRESULT WindowProc(UINT message, WPARAM wParam, LPARAM lParam) noexcept = 0;
+  virtual void Form_Unload() noexcept {}
+  LRESULT DefaultProc(UINT message, WPARAM wParam, LPARAM lParam) noexcept;
+  // WM_ERASEBKGND in the form's BackColor.
+  LRESULT EraseBackground(HDC dc) noexcept;
+  HBRUSH BackBrush() const noexcept { return backBrush_.get(); }
+
+ private:
+  static LRESULT CALLBACK Procedure(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam);
+  void Destroyed() noexcept;
+
+  HWND hwnd_ = nullptr;
+  std::string caption_;
+  std::string tag_;
+  Colour backColor_ = 0;
+  UniqueBrush backBrush_;
+  bool unloading_ = false;
+};
+
+}  // namespace velmora
