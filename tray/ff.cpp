@@ -77,11 +77,7 @@ void ff::MenuClick(UINT id) noexcept {
 void ff::mnuTrayMove_Click() noexcept { MsgBox(nullptr, kInfoText, "Informace", MB_OK); }
 
 // Modeless; an open dialog keeps its page and its unsaved edits.
-void ff::mnuTraysetup_Click() noexcept {
-  Form2& settings = GetForm2();
-  settings.Show();
-  SetForegroundWindow(settings.hWnd());
-}
+void ff::mnuTraysetup_Click() noexcept { GetForm2().ShowDialog(); }
 
 void ff::mnuTrayMinimize_Click() noexcept { GetForm1().Hide(); }
 

@@ -153,7 +153,7 @@ bool Form2::CreateFrame2(HFONT font) noexcept {
                     "Barvy zadábejte dle stupnice RGB nebude li barva zorbrazitelná nastaví se "
                     "jako aktuální defalutní barva programu",
                     SS_LEFT, font) &&
-      Label6.Create(page, kIdForm2Label1 + 5, kLabel6Layout, "velmora@example.org", SS_LEFT,
+      Label6.Create(page, kIdForm2Label1 + 5, kLabel6Layout, "autor@example.org", SS_LEFT,
                     font);
   Frame2.Complete();
   return created;
@@ -237,12 +237,20 @@ LRESULT Form2::WindowProc(UINT message, WPARAM wParam, LPARAM lParam) noexcept {
   }
 }
 
-// Opens on the page "Informace", centred on the panel.
+// Opens on the page "Informace".
 void Form2::Form_Load() noexcept {
   Frame1.SetVisible(false);
   Frame2.SetVisible(true);
   Frame3.SetVisible(false);
-  CentreOnOwner();
+}
+
+// The first time it is shown the dialog is centred on the panel, where the panel is then;
+// afterwards it opens where the user left it, with its page and edits as they were.
+void Form2::ShowDialog() noexcept {
+  if (!placed_) CentreOnOwner();
+  placed_ = true;
+  Show();
+  SetForegroundWindow(hWnd());
 }
 
 void Form2::Form_Activate() noexcept {}

@@ -13,6 +13,9 @@ class Form2 final : public Form {
   static bool Register(HINSTANCE instance) noexcept;
   bool Load() noexcept;
 
+  // Shows the dialog modeless and in front.
+  void ShowDialog() noexcept;
+
   // Text1 .. Text6 by their number; an index outside 1 .. 6 gives Text1.
   TextBox& ColourText(int index) noexcept;
 
@@ -76,6 +79,7 @@ class Form2 final : public Form {
   UniqueFont font_;
   HWND tips_ = nullptr;
   HWND lastFocus_ = nullptr;
+  bool placed_ = false;
 };
 
 // The one Form2, created hidden on first reference (its Form_Load runs then).

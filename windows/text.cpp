@@ -4,15 +4,15 @@
 
 namespace velmora {
 
-std::wstring WideFromText(std::string_view text) {
-  std::wstring wide;
+WideText WideFromText(std::string_view text) {
+  WideText wide;
   if (text.empty()) return wide;
   const int length = MultiByteToWideChar(kTextCodePage, 0, text.data(),
                                          static_cast<int>(text.size()), nullptr, 0);
   if (length <= 0) return wide;
-  wide.resize(static_cast<size_t>(length));
-  MultiByteToWideChar(kTextCodePage, 0, text.data(), static_cast<int>(text.size()), wide.data(),
-                      length);
+  wide.chars_.resize(static_cast<size_t>(length) + 1, L'\0');
+  MultiByteToWideChar(kTextCodePage, 0, text.data(), static_cast<int>(text.size()),
+                      wide.chars_.data(), length);
   return wide;
 }
 

@@ -2,6 +2,8 @@
 
 #include <windowsx.h>
 
+#include <vector>
+
 #include "windows/constants.h"
 #include "windows/geometry.h"
 #include "windows/text.h"
@@ -162,10 +164,9 @@ bool TextBox::Create(HWND parent, int id, const Layout& layout, int maxLength, C
 
 std::string TextBox::Text() const {
   const int length = GetWindowTextLengthW(hwnd_);
-  std::wstring wide(static_cast<size_t>(length) + 1, L'\0');
+  std::vector<wchar_t> wide(static_cast<size_t>(length) + 1, L'\0');
   const int copied = GetWindowTextW(hwnd_, wide.data(), length + 1);
-  wide.resize(static_cast<size_t>(copied > 0 ? copied : 0));
-  return TextFromWide(wide);
+  return TextFromWide({wide.data(), static_cast<size_t>(copied > 0 ? copied : 0)});
 }
 
 void TextBox::SetText(std::string_view text) {

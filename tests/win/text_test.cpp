@@ -7,23 +7,28 @@ namespace {
 
 // The sources are compiled to code page 1250; the wide texts must be the Czech letters whatever
 // the system's ANSI code page is.
+std::wstring Wide(std::string_view text) { return std::wstring(WideFromText(text).view()); }
+
 TEST(Text, CodePage1250BecomesTheRightLetters) {
-  EXPECT_EQ(WideFromText("Nastavení"), L"Nastaven\u00ED");
-  EXPECT_EQ(WideFromText("Červená"), L"\u010Cerven\u00E1");
-  EXPECT_EQ(WideFromText("Při startu přičítat"), L"P\u0159i startu p\u0159i\u010D\u00EDtat");
-  EXPECT_EQ(WideFromText("\xE8"), L"\u010D");  // č
-  EXPECT_EQ(WideFromText(""), L"");
+  EXPECT_EQ(Wide("Nastavení"), L"Nastaven\u00ED");
+  EXPECT_EQ(Wide("Červená"), L"\u010Cerven\u00E1");
+  EXPECT_EQ(Wide("Při startu přičítat"), L"P\u0159i startu p\u0159i\u010D\u00EDtat");
+  EXPECT_EQ(Wide("\xE8"), L"\u010D");  // č
+  EXPECT_EQ(Wide(""), L"");
+  // The wide API reads up to the terminating NUL.
+  EXPECT_EQ(std::wstring(WideFromText("Hodnoty").c_str()), L"Hodnoty");
+  EXPECT_EQ(*WideFromText("").c_str(), L'\0');
 }
 
 TEST(Text, WideTextComesBackUnchanged) {
   for (const char* text : {"Hodnota v kilometrech :", "Vynuloavat", "žluťoučký kůň", "12a", ""}) {
-    EXPECT_EQ(TextFromWide(WideFromText(text)), text);
+    EXPECT_EQ(TextFromWide(WideFromText(text).view()), text);
   }
 }
 
 TEST(Text, EmbeddedNulAndControlCharactersSurvive) {
   const std::string text("a\r b\0c", 6);
-  EXPECT_EQ(TextFromWide(WideFromText(text)), text);
+  EXPECT_EQ(TextFromWide(WideFromText(text).view()), text);
 }
 
 }  // namespace
