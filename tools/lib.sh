@@ -55,4 +55,11 @@ velmora_build() {
   done
 }
 
+# velmora_build_targets PRESET TARGET...: configures the preset and builds only the targets named.
+velmora_build_targets() {
+  local preset=$1; shift
+  velmora_log "building $preset: $*"
+  (cd "$VELMORA_ROOT" && cmake --preset "$preset" >/dev/null && cmake --build --preset "$preset" --target "$@") || return 1
+}
+
 WINE64=/usr/lib/wine/wine64

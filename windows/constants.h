@@ -12,6 +12,9 @@ namespace velmora {
 inline constexpr UINT kTrayCallback = 2025;  // the shell's notice about a click on our icon
 // Posted to the running panel by a second start: "come back as a tray left click does".
 inline constexpr wchar_t kShowPanelMessageName[] = L"Velmora.ShowPanel";
+// Answered by the panel with how many times a label's text has been set since start (each
+// set repaints the label); tools/bench reads it through the probe.
+inline constexpr wchar_t kRepaintCountMessageName[] = L"Velmora.RepaintCount";
 // One program per session.
 inline constexpr wchar_t kSingleInstanceMutexName[] = L"Velmora.SingleInstance";
 

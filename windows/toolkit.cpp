@@ -117,6 +117,7 @@ bool Label::Create(HWND parent, int id, const Layout& layout, std::string_view c
 void Label::SetCaption(std::string_view caption) {
   if (caption == caption_) return;
   caption_.assign(caption);
+  ++repaints_;
   SetWindowTextW(hwnd_, WideFromText(caption_).c_str());
 }
 

@@ -78,12 +78,15 @@ class Label : public Control {
   const std::string& Caption() const noexcept { return caption_; }
   // Sets the text only when it differs from the one shown.
   void SetCaption(std::string_view caption);
+  // How many times any label's text has really been set since start.
+  static unsigned long Repaints() noexcept { return repaints_; }
   Colour ForeColor() const noexcept { return foreColor_; }
   void SetForeColor(Colour colour) noexcept;
 
  private:
   std::string caption_;
   Colour foreColor_ = 0;
+  static inline unsigned long repaints_ = 0;
 };
 
 class Button : public Control {

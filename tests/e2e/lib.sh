@@ -107,8 +107,11 @@ e2e_write_ini() {
 e2e_ini() { tr -d '\r' < "$E2E_INI"; }
 e2e_ini_value() { e2e_ini | sed -n "s/^$1=//p" | head -n 1; }
 
-e2e_start() {
-  "$WINE64" "$E2E_BUILD/velmora.exe" "$@" >>"$E2E_DIR/velmora.log" 2>&1 &
+e2e_start() { e2e_start_program "$E2E_BUILD/velmora.exe" "$@"; }
+
+# e2e_start_program EXE [ARGS...]: any Windows program, started and cleaned up as velmora.exe is.
+e2e_start_program() {
+  "$WINE64" "$@" >>"$E2E_DIR/velmora.log" 2>&1 &
   E2E_PID=$!
   disown "$E2E_PID"  # the test kills it at the end; no job report of that
   E2E_PIDS+=("$E2E_PID")

@@ -21,6 +21,8 @@
 //   msgbox                     title and texts of an open message box
 //   pressmsgbox                presses the open message box's OK
 //   guiresources CLASS         GDI and USER objects of the process owning the window
+//   repaints CLASS             how many times the program has set a label's text since it
+//                              started (its answer to the registered "Velmora.RepaintCount")
 #include <windows.h>
 
 #include <cstdio>
@@ -292,6 +294,18 @@ int main(int argc, char** argv) {
     std::printf("gdi=%lu user=%lu\n", GetGuiResources(process, GR_GDIOBJECTS),
                 GetGuiResources(process, GR_USEROBJECTS));
     CloseHandle(process);
+    return 0;
+  }
+  if (command == "repaints") {
+    // The program counts the label texts it has really changed; unchanged texts are not set.
+    const UINT message = RegisterWindowMessageW(L"Velmora.RepaintCount");
+    DWORD_PTR count = 0;
+    if (!SendMessageTimeoutW(FindOrFail(arg(2)), message, 0, 0, SMTO_BLOCK | SMTO_ABORTIFHUNG,
+                             2000, &count)) {
+      std::printf("no answer\n");
+      return 1;
+    }
+    std::printf("%llu\n", static_cast<unsigned long long>(count));
     return 0;
   }
   return Usage();
