@@ -56,17 +56,17 @@ void Tick(CursorSamples& samples, std::int32_t& distance, CursorQuery queryCurso
   if (!readouts.valid || readouts.shownDistance != distance) {
     readouts.pixels = IntegerText(distance);
     readouts.shownDistance = distance;
-    // The real text is the tick's one costly step; the kilometres change far more rarely
-    // than the pixels.
-    const double tenths = TenthsOfMetre(distance);
-    if (!readouts.valid || tenths != readouts.shownTenthsOfMetre ||
-        decimalSeparator != readouts.shownSeparator) {
-      readouts.kilometres = RealText(tenths * 0.0001, decimalSeparator);
-      readouts.shownTenthsOfMetre = tenths;
-      readouts.shownSeparator = decimalSeparator;
-    }
-    readouts.valid = true;
   }
+  // The real text is the tick's one costly step; the kilometres change far more rarely than
+  // the pixels.
+  const double tenths = TenthsOfMetre(distance);
+  if (!readouts.valid || tenths != readouts.shownTenthsOfMetre ||
+      decimalSeparator != readouts.shownSeparator) {
+    readouts.kilometres = RealText(tenths * 0.0001, decimalSeparator);
+    readouts.shownTenthsOfMetre = tenths;
+    readouts.shownSeparator = decimalSeparator;
+  }
+  readouts.valid = true;
 }
 
 }  // namespace velmora
