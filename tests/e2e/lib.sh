@@ -32,6 +32,15 @@ e2e_true() {
   if "$@"; then e2e_pass "$what"; else e2e_fail "$what"; fi
 }
 
+# Debian's wine finds the fonts it ships (among them "MS Sans Serif" with its Central European
+# variant, the dialogs' font) only in the prefix's Fonts folder; without them text falls back
+# to a wider font and the designed layout cuts it.
+e2e_install_fonts() {
+  mkdir -p "$1/drive_c/windows/Fonts"
+  cp -n /usr/share/wine/fonts/*.ttf /usr/share/wine/fonts/*.fon "$1/drive_c/windows/Fonts/" 2>/dev/null
+  return 0
+}
+
 # A wine prefix made once per language and copied for every test: a fresh prefix costs seconds.
 e2e_template_prefix() {
   local lang=$1 template="$E2E_WORK/template-${1%%.*}"
@@ -42,6 +51,7 @@ e2e_template_prefix() {
      if [ ! -f "$template/.ready" ]; then
        WINEPREFIX="$template" LANG=$lang timeout 180 "$WINE64" wineboot -i >/dev/null 2>&1
        WINEPREFIX="$template" timeout 60 /usr/lib/wine/wineserver -w
+       e2e_install_fonts "$template"
        touch "$template/.ready"
      fi) 9>"$E2E_WORK/.template.lock"
   fi
