@@ -261,10 +261,7 @@ void Form2::Command1_Click() noexcept {
     Hide();
     return;
   }
-  try {
-    MsgBox(hWnd(), kSaveFailedText + SettingsFilePath(), "Nastavení", MB_OK | MB_ICONWARNING);
-  } catch (...) {
-  }
+  MsgBox(hWnd(), kSaveFailedText + SettingsFilePath(), "Nastavení", MB_OK | MB_ICONWARNING);
 }
 
 // Storno: the fields, the total and the colours come back from the file.

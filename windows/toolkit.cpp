@@ -48,11 +48,7 @@ UniqueFont CreateFormFont(bool bold) {
 }
 
 int MsgBox(HWND owner, std::string_view text, std::string_view title, UINT flags) noexcept {
-  try {
-    return MessageBoxW(owner, WideFromText(text).c_str(), WideFromText(title).c_str(), flags);
-  } catch (...) {
-    return 0;
-  }
+  return MessageBoxW(owner, WideFromText(text).c_str(), WideFromText(title).c_str(), flags);
 }
 
 // --- Menu ------------------------------------------------------------------------------------
@@ -86,17 +82,12 @@ void Control::SetVisible(bool visible) noexcept {
 bool Control::CreateChild(HWND parent, int id, const wchar_t* windowClass, DWORD style,
                           DWORD exStyle, const Layout& layout, std::string_view text,
                           HFONT font) noexcept {
-  try {
-    const double tx = Screen::TwipsPerPixelX();
-    const double ty = Screen::TwipsPerPixelY();
-    hwnd_ = CreateWindowExW(exStyle, windowClass, WideFromText(text).c_str(),
-                            style | WS_CHILD | WS_CLIPSIBLINGS, Px(layout.left, tx),
-                            Px(layout.top, ty), Px(layout.width, tx), Px(layout.height, ty),
-                            parent, reinterpret_cast<HMENU>(static_cast<INT_PTR>(id)), Instance(),
-                            nullptr);
-  } catch (...) {
-    hwnd_ = nullptr;
-  }
+  const double tx = Screen::TwipsPerPixelX();
+  const double ty = Screen::TwipsPerPixelY();
+  hwnd_ = CreateWindowExW(exStyle, windowClass, WideFromText(text).c_str(),
+                          style | WS_CHILD | WS_CLIPSIBLINGS, Px(layout.left, tx),
+                          Px(layout.top, ty), Px(layout.width, tx), Px(layout.height, ty), parent,
+                          reinterpret_cast<HMENU>(static_cast<INT_PTR>(id)), Instance(), nullptr);
   if (hwnd_ == nullptr) return false;
   SetWindowPos(hwnd_, HWND_BOTTOM, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
   if (font != nullptr) SendMessageW(hwnd_, WM_SETFONT, reinterpret_cast<WPARAM>(font), FALSE);
@@ -105,11 +96,7 @@ bool Control::CreateChild(HWND parent, int id, const wchar_t* windowClass, DWORD
 
 bool Label::Create(HWND parent, int id, const Layout& layout, std::string_view caption,
                    DWORD align, HFONT font) noexcept {
-  try {
-    caption_.assign(caption);
-  } catch (...) {
-    return false;
-  }
+  caption_.assign(caption);
   return CreateChild(parent, id, L"STATIC", WS_VISIBLE | align | SS_NOPREFIX, 0, layout, caption,
                      font);
 }
@@ -215,13 +202,9 @@ bool Frame::Create(HWND parent, int id, const Layout& layout, std::string_view c
   }
   RECT inside = {};
   GetClientRect(hwnd_, &inside);
-  try {
-    groupBox_ = CreateWindowExW(0, L"BUTTON", WideFromText(caption).c_str(),
-                                WS_CHILD | WS_VISIBLE | WS_CLIPSIBLINGS | BS_GROUPBOX, 0, 0,
-                                inside.right, inside.bottom, hwnd_, nullptr, Instance(), nullptr);
-  } catch (...) {
-    groupBox_ = nullptr;
-  }
+  groupBox_ = CreateWindowExW(0, L"BUTTON", WideFromText(caption).c_str(),
+                              WS_CHILD | WS_VISIBLE | WS_CLIPSIBLINGS | BS_GROUPBOX, 0, 0,
+                              inside.right, inside.bottom, hwnd_, nullptr, Instance(), nullptr);
   if (groupBox_ == nullptr) return false;
   SendMessageW(groupBox_, WM_SETFONT, reinterpret_cast<WPARAM>(font), FALSE);
   return true;
@@ -284,14 +267,10 @@ bool Form::CreateFormWindow(const Design& design) noexcept {
   AdjustWindowRectEx(&frame, design.style, FALSE, design.exStyle);
   const int left = design.left == CW_USEDEFAULT ? CW_USEDEFAULT : Px(design.left, tx);
   const int top = design.top == CW_USEDEFAULT ? CW_USEDEFAULT : Px(design.top, ty);
-  try {
-    caption_.assign(design.caption);
-    CreateWindowExW(design.exStyle, design.windowClass, WideFromText(design.caption).c_str(),
-                    design.style, left, top, frame.right - frame.left, frame.bottom - frame.top,
-                    design.owner, nullptr, Instance(), this);
-  } catch (...) {
-    return false;
-  }
+  caption_.assign(design.caption);
+  CreateWindowExW(design.exStyle, design.windowClass, WideFromText(design.caption).c_str(),
+                  design.style, left, top, frame.right - frame.left, frame.bottom - frame.top,
+                  design.owner, nullptr, Instance(), this);
   // WM_NCCREATE has set hwnd_ and counted the form.
   return hwnd_ != nullptr;
 }

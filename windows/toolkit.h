@@ -2,9 +2,10 @@
 // their properties in twips), the controls as real child windows of the standard classes, the
 // screen, pop-up menus and the message box. Texts are code page 1250 (windows/text.h).
 //
-// What must stay true: a form's window procedure never lets an exception out; a form counts as
-// loaded from the creation of its window to WM_NCDESTROY, and the program's message loop ends
-// when the last loaded form is gone.
+// What must stay true: nothing here throws (the program is built without exceptions: failures
+// are results, and only running out of memory ends the program); a form counts as loaded from
+// the creation of its window to WM_NCDESTROY, and the program's message loop ends when the last
+// loaded form is gone.
 #pragma once
 
 #include <windows.h>
