@@ -269,11 +269,13 @@ void Form2::Form_Load() noexcept {
   Frame3.SetVisible(false);
 }
 
-// The first time it is shown the dialog is centred on the panel, where the panel is then;
-// afterwards it opens where the user left it, with its page and edits as they were.
+// The first time it is shown the dialog gets its controls and is centred on the panel, where
+// the panel is then; afterwards it opens where the user left it, with its page and edits as
+// they were. A dialog whose controls could not be made (the system out of window resources) is
+// not shown.
 void Form2::ShowDialog() noexcept {
   if (!placed_) {
-    CreateControls();
+    if (!CreateControls()) return;
     CentreOnOwner();
   }
   placed_ = true;
