@@ -28,6 +28,8 @@ inline constexpr UINT kTimer1Interval = 10;  // ms
 
 // Resources.
 inline constexpr int kIconResourceId = 1;
+// The manifest that asks for the common controls 6, apart from the program's own (resource 1).
+inline constexpr int kCommonControlsManifestId = 2;
 
 // Geometry. The toolkit's unit is the twip, 1/1440 inch.
 inline constexpr double kTwipsPerInch = 1440;
