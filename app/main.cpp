@@ -2,7 +2,6 @@
 // (whose Form_Load is the whole start-up) and runs the message loop until the last form is
 // unloaded. A second start brings the running panel back and ends.
 #include <windows.h>
-#include <commctrl.h>
 
 #include "tray/ff.h"
 #include "windows/constants.h"
@@ -55,8 +54,6 @@ int WINAPI WinMain(HINSTANCE instance, HINSTANCE, LPSTR, int) {
     CloseHandle(single);
     return 0;
   }
-  INITCOMMONCONTROLSEX controls = {sizeof controls, ICC_STANDARD_CLASSES | ICC_WIN95_CLASSES};
-  InitCommonControlsEx(&controls);
   if (!RegisterClasses(instance) || !GetForm1().Load()) {
     ReportStartFailure();
     if (single != nullptr) CloseHandle(single);

@@ -6,8 +6,37 @@
 #include <cstdlib>
 #include <limits>
 
+#if defined(__MINGW32__)
+// MinGW-w64 maps snprintf and strtod in C++ to replacements of its own, which would make up a
+// third of the program; the C runtime Windows ships (msvcrt.dll) does the same here, so the
+// program calls its entries by their own names.
+#define VELMORA_QUOTE_(name) #name
+#define VELMORA_QUOTE(name) VELMORA_QUOTE_(name)
+extern "C" double MsvcrtStrtod(const char* text, char** end) __asm__(
+    VELMORA_QUOTE(__USER_LABEL_PREFIX__) "strtod");
+#endif
+
 namespace velmora {
 namespace {
+
+// The two conversions taken from the C runtime: a double to "%.14e" text, and a decimal number
+// to a double. The program never changes the C locale, so "." is the point of both.
+void ScientificText(double value, char (&text)[40]) {
+#if defined(__MINGW32__)
+  _snprintf(text, sizeof text - 1, "%.14e", value);
+  text[sizeof text - 1] = '\0';
+#else
+  std::snprintf(text, sizeof text, "%.14e", value);
+#endif
+}
+
+double DecimalValue(const char* text) {
+#if defined(__MINGW32__)
+  return MsvcrtStrtod(text, nullptr);
+#else
+  return std::strtod(text, nullptr);
+#endif
+}
 
 bool IsDigit(char c) { return c >= '0' && c <= '9'; }
 
@@ -36,9 +65,10 @@ std::size_t NumberLength(std::string_view text) {
 
 // True when d.dddddddddddddd E+308 is beyond the largest double.
 bool RoundsPastLargestDouble(const char (&digits)[16]) {
-  char text[24];
-  std::snprintf(text, sizeof text, "%c.%.14sE+308", digits[0], digits + 1);
-  return std::isinf(std::strtod(text, nullptr));
+  char text[] = "d.ddddddddddddddE+308";
+  text[0] = digits[0];
+  for (int i = 1; i < 15; ++i) text[i + 1] = digits[i];
+  return std::isinf(DecimalValue(text));
 }
 
 template <typename Int>
@@ -76,7 +106,7 @@ std::string RealText(double value, char decimalSeparator) {
   if (!std::isfinite(value)) return std::isnan(value) ? "0" : (value > 0 ? "1E+308" : "-1E+308");
 
   char buffer[40];
-  std::snprintf(buffer, sizeof buffer, "%.14e", value);  // d.dddddddddddddde±XX
+  ScientificText(value, buffer);  // d.dddddddddddddde±XX (msvcrt writes three exponent digits)
   // Split into sign, 15 digits and a decimal exponent.
   const char* p = buffer;
   const bool negative = *p == '-';
@@ -131,7 +161,7 @@ std::optional<double> NumericValue(std::string_view text) {
   if (length == 0) return 0.0;
   // strtod needs a terminated copy; the program never changes the C locale, so "." is its point.
   const std::string number(text.substr(0, length));
-  const double value = std::strtod(number.c_str(), nullptr);
+  const double value = DecimalValue(number.c_str());
   if (!std::isfinite(value)) return std::nullopt;
   return value == 0 ? 0.0 : value;  // no negative zero
 }

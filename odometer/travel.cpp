@@ -30,9 +30,12 @@ std::string CoordinatesText(ScreenPoint point) {
   return text;
 }
 
+double TenthsOfMetre(std::int32_t distance) noexcept {
+  return IntegerPart(distance / kPixelsPerKilometre * 10000);
+}
+
 std::string KilometresText(std::int32_t distance, char decimalSeparator) {
-  const double km = IntegerPart(distance / kPixelsPerKilometre * 10000) * 0.0001;
-  return RealText(km, decimalSeparator);
+  return RealText(TenthsOfMetre(distance) * 0.0001, decimalSeparator);
 }
 
 void StartSample(CursorSamples& samples, CursorQuery queryCursor) {
@@ -43,15 +46,27 @@ void StartSample(CursorSamples& samples, CursorQuery queryCursor) {
 void Tick(CursorSamples& samples, std::int32_t& distance, CursorQuery queryCursor,
           char decimalSeparator, TravelReadouts& readouts) {
   queryCursor(samples.CurPos);
-  readouts.coordinates = CoordinatesText(samples.CurPos);
+  const ScreenPoint point = samples.CurPos;
+  if (!readouts.valid || point.x != readouts.shownPoint.x || point.y != readouts.shownPoint.y) {
+    readouts.coordinates = CoordinatesText(point);
+    readouts.shownPoint = point;
+  }
   distance = AddStep(distance, samples.PrevPos, samples.CurPos);
   samples.PrevPos = samples.CurPos;
   if (!readouts.valid || readouts.shownDistance != distance) {
     readouts.pixels = IntegerText(distance);
-    readouts.kilometres = KilometresText(distance, decimalSeparator);
     readouts.shownDistance = distance;
-    readouts.valid = true;
   }
+  // The real text is the tick's one costly step; the kilometres change far more rarely than
+  // the pixels.
+  const double tenths = TenthsOfMetre(distance);
+  if (!readouts.valid || tenths != readouts.shownTenthsOfMetre ||
+      decimalSeparator != readouts.shownSeparator) {
+    readouts.kilometres = RealText(tenths * 0.0001, decimalSeparator);
+    readouts.shownTenthsOfMetre = tenths;
+    readouts.shownSeparator = decimalSeparator;
+  }
+  readouts.valid = true;
 }
 
 }  // namespace velmora

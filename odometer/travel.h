@@ -28,16 +28,23 @@ std::int32_t AddStep(std::int32_t distance, ScreenPoint previous, ScreenPoint cu
 
 // "512 x 384"
 std::string CoordinatesText(ScreenPoint point);
-// The total in kilometres, cut (not rounded) to tenths of a metre.
+// The total in whole tenths of a metre (cut, not rounded), and in kilometres as text: the
+// real text of that number times 0.0001.
+double TenthsOfMetre(std::int32_t distance) noexcept;
 std::string KilometresText(std::int32_t distance, char decimalSeparator);
 
 // The three texts the labels show. Kept between ticks so that their storage is reused and
-// the kilometre text is worked out again only when the total has changed.
+// each text is worked out again only when what it shows has changed: the coordinates when the
+// point moved, the pixels when the total changed, the kilometres when the total crossed a
+// tenth of a metre (about every 286 pixels) or the separator changed.
 struct TravelReadouts {
   std::string coordinates;
   std::string pixels;
   std::string kilometres;
+  ScreenPoint shownPoint;
   std::int32_t shownDistance = 0;
+  double shownTenthsOfMetre = 0;
+  char shownSeparator = 0;
   bool valid = false;
 };
 

@@ -6,10 +6,14 @@
 //   end at the very end of the file makes no extra empty line. Any other byte, NUL included,
 //   is part of the line.
 // - Lines are read in blocks and grow in place, so a line of megabytes costs time in
-//   proportion to its length; nothing else of the file is held at once.
+//   proportion to its length; nothing else of the file is held at once. A line longer than
+//   kLongestSettingsLine (16 MiB) is not held: it ends the reading, and what was read before
+//   it stays.
 // - Every failing step is skipped and the rest goes on: a value that does not convert leaves
-//   its field as it was, a line that cannot be held ends the reading, and a file that can be
-//   neither opened nor created reads as empty. LoadSettings never throws.
+//   its field as it was, and a file that can be neither opened nor created reads as empty.
+//
+// The code throws no exceptions (the program is built without them): every failure is a
+// result, and only running out of memory ends the program.
 //
 // How the file is written: the whole content goes to "vl.ini.tmp" in the same folder, is
 // forced to the disk and only then replaces "vl.ini" in one step. A save that fails at any
@@ -23,7 +27,6 @@
 
 #include <cerrno>
 #include <cstdio>
-#include <exception>
 #include <memory>
 #include <string_view>
 #include <vector>
@@ -119,11 +122,8 @@ void ApplyRow(const KeyRow& row, std::string_view rest, SettingsFields& fields,
 void ApplyLine(std::string_view line, SettingsFields& fields, std::int32_t& distance,
                char decimalSeparator) {
   for (const KeyRow& row : kKeyTable) {
-    if (!StartsWithKey(line, row.prefix)) continue;
-    try {
+    if (StartsWithKey(line, row.prefix)) {
       ApplyRow(row, line.substr(row.prefix.size()), fields, distance, decimalSeparator);
-    } catch (...) {
-      // The field keeps its value; the next row and line go on.
     }
   }
 }
@@ -133,9 +133,9 @@ class LineReader {
  public:
   explicit LineReader(std::FILE* file) : file_(file), buffer_(kBlockSize) {}
 
-  // The next line without its line end into `line`; false at the end of the file or on a
-  // read error.
-  bool Next(std::string& line) {
+  // The next line without its line end into `line`; false at the end of the file, on a read
+  // error and at a line longer than `longest`.
+  bool Next(std::string& line, std::size_t longest) {
     line.clear();
     bool any = false;
     for (;;) {
@@ -151,6 +151,10 @@ class LineReader {
       const std::size_t start = position_;
       while (position_ < end_ && buffer_[position_] != '\r' && buffer_[position_] != '\n') {
         ++position_;
+      }
+      if (position_ - start > longest - line.size()) {
+        file_ = nullptr;  // too long to hold: the reading is over
+        return false;
       }
       line.append(buffer_.data() + start, position_ - start);
       if (position_ < end_) {
@@ -209,7 +213,7 @@ void ReadSettings(const std::string& folder, SettingsFields& fields, std::int32_
   gUnreadFile = path;  // until the whole file has been read
   LineReader reader(file.get());
   std::string line;
-  while (reader.Next(line)) {
+  while (reader.Next(line, kLongestSettingsLine)) {
     SettingsLine.swap(line);
     ApplyLine(SettingsLine, fields, distance, decimalSeparator);
   }
@@ -250,45 +254,30 @@ std::string SettingsFolderFrom(const std::string& windowsDirectory) {
 }
 
 bool WriteDefaultSettings(const std::string& folder) {
-  try {
-    return ReplaceSettingsFile(folder, JoinLines(kDefaultLines, std::size(kDefaultLines)));
-  } catch (...) {
-    return false;
-  }
+  return ReplaceSettingsFile(folder, JoinLines(kDefaultLines, std::size(kDefaultLines)));
 }
 
 void LoadSettings(const std::string& folder, SettingsFields& fields, std::int32_t& distance,
                   ColourTargets& colours, char decimalSeparator) {
-  try {
-    ReadSettings(folder, fields, distance, decimalSeparator);
-  } catch (...) {
-    // A line too long to hold ends the reading; what was read stays.
-  }
-  try {
-    ApplyColours(fields, colours, ComponentOverflow::kStop);
-  } catch (...) {
-  }
+  ReadSettings(folder, fields, distance, decimalSeparator);
+  ApplyColours(fields, colours, ComponentOverflow::kStop);
 }
 
 bool SaveSettings(const std::string& folder, const SettingsFields& fields,
                   std::int32_t distance) {
-  try {
-    // Anything but a ticked "keep the count" is written as not kept, so the file always has
-    // its nine lines; a count that is not kept is stored as 0.
-    const bool keepCount = fields.Check1() == 1;
-    const std::string value = std::string(kValueKey) + (keepCount ? IntegerText(distance) : "0");
-    const std::string keep = std::string(kKeepCountKey) + (keepCount ? "1" : "0");
-    const std::string hidden = std::string(kStartHiddenKey) + IntegerText(fields.Check2());
-    std::string colours[std::size(kColourKeys)];
-    for (std::size_t i = 0; i < std::size(kColourKeys); ++i) {
-      colours[i] = std::string(kColourKeys[i]) + fields.Text(static_cast<int>(i) + 1);
-    }
-    const std::string_view lines[] = {value,      keep,       hidden,     colours[0], colours[1],
-                                      colours[2], colours[3], colours[4], colours[5]};
-    return ReplaceSettingsFile(folder, JoinLines(lines, std::size(lines)));
-  } catch (...) {
-    return false;
+  // Anything but a ticked "keep the count" is written as not kept, so the file always has its
+  // nine lines; a count that is not kept is stored as 0.
+  const bool keepCount = fields.Check1() == 1;
+  const std::string value = std::string(kValueKey) + (keepCount ? IntegerText(distance) : "0");
+  const std::string keep = std::string(kKeepCountKey) + (keepCount ? "1" : "0");
+  const std::string hidden = std::string(kStartHiddenKey) + IntegerText(fields.Check2());
+  std::string colours[std::size(kColourKeys)];
+  for (std::size_t i = 0; i < std::size(kColourKeys); ++i) {
+    colours[i] = std::string(kColourKeys[i]) + fields.Text(static_cast<int>(i) + 1);
   }
+  const std::string_view lines[] = {value,      keep,       hidden,     colours[0], colours[1],
+                                    colours[2], colours[3], colours[4], colours[5]};
+  return ReplaceSettingsFile(folder, JoinLines(lines, std::size(lines)));
 }
 
 }  // namespace velmora

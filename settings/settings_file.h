@@ -3,6 +3,7 @@
 // travel total between runs.
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <string>
 
@@ -13,6 +14,10 @@ namespace velmora {
 
 inline constexpr const char* kSettingsFileName = "vl.ini";
 
+// The longest line LoadSettings holds: a longer one ends the reading (what was read before it
+// stays). Far beyond any file the program writes.
+inline constexpr std::size_t kLongestSettingsLine = std::size_t{16} << 20;
+
 // The line last read by LoadSettings.
 extern std::string SettingsLine;
 
@@ -21,23 +26,21 @@ extern std::string SettingsLine;
 std::string SettingsFolderFrom(const std::string& windowsDirectory);
 
 // Writes the nine default lines, the same safe way as SaveSettings. False when the file could
-// not be written; never throws.
+// not be written.
 bool WriteDefaultSettings(const std::string& folder);
 
 // Reads `folder`+"vl.ini" into the fields and `distance`, writing the defaults first when the
 // file does not exist, then applies the colours. A line or value that cannot be used leaves
 // what it would have set as it was; a file that can be neither read nor created reads as empty.
 // `decimalSeparator` is the user's: colour texts are stored back as normalised numbers with it.
-// Never throws.
 void LoadSettings(const std::string& folder, SettingsFields& fields, std::int32_t& distance,
                   ColourTargets& colours, char decimalSeparator);
 
 // Writes the file from the fields and `distance`. The new content goes to a temporary file in
 // the same folder that replaces the old file only once complete: a failed save (false) leaves
-// the previous file as it was and never throws. `folder` ends in its separator. A file that
-// exists but that the last LoadSettings could not read (locked at start-up, a read error) is
-// not replaced either (false): the fields do not hold what it stores. A later load that reads
-// it lifts this.
+// the previous file as it was. `folder` ends in its separator. A file that exists but that the
+// last LoadSettings could not read (locked at start-up, a read error) is not replaced either
+// (false): the fields do not hold what it stores. A later load that reads it lifts this.
 bool SaveSettings(const std::string& folder, const SettingsFields& fields, std::int32_t distance);
 
 }  // namespace velmora

@@ -205,6 +205,22 @@ TEST_F(SettingsFileTest, LinesOfMegabytesAreRead) {
   EXPECT_EQ(distance_, 9);
 }
 
+// A line beyond the longest the reader holds ends the reading: what came before it stays, what
+// comes after it is not read. A line of exactly that length is still read.
+TEST_F(SettingsFileTest, ALineTooLongToHoldEndsTheReading) {
+  for (const std::size_t length : {kLongestSettingsLine, kLongestSettingsLine + 1}) {
+    fields_.texts[0] = fields_.texts[1] = "?";
+    std::string file = "bbr=1\r\n";
+    file.append(length, 'x');
+    file.append("\r\nbbg=2\r\n");
+    WriteFile(file);
+    Load();
+    EXPECT_EQ(fields_.texts[0], "1") << length;
+    EXPECT_EQ(fields_.texts[1], length == kLongestSettingsLine ? "2" : "?") << length;
+    EXPECT_EQ(SettingsLine, length == kLongestSettingsLine ? "bbg=2" : "bbr=1") << length;
+  }
+}
+
 // The file is read in blocks of 64 KiB: a line end split between two blocks is still one.
 TEST_F(SettingsFileTest, LineEndsAcrossTheReadBlocks) {
   for (const std::string end : {"\r", "\n", "\r\n", ""}) {

@@ -4,6 +4,8 @@
 
 #include <limits>
 
+#include "odometer/conversions.h"
+
 namespace velmora {
 namespace {
 
@@ -131,6 +133,34 @@ TEST_F(TickTest, AFailedCursorQueryAddsNothing) {
   TickTo({500, 500});
   EXPECT_EQ(distance, 10);
   EXPECT_EQ(readouts.coordinates, "110 x 100");
+}
+
+// The tick keeps texts whose number did not change; they must still be the texts of the
+// number now shown, across tenth-of-a-metre steps, separator changes and jumps of the total.
+TEST_F(TickTest, KeptTextsAlwaysMatchTheTotalAndTheCursor) {
+  StartSample(samples, &Query);
+  struct Step {
+    ScreenPoint to;
+    char separator;
+    std::int32_t setTotal;  // -1: leave the total as the tick left it
+  };
+  const Step steps[] = {
+      {{100, 100}, ',', 280},  {{103, 104}, ',', -1},      {{103, 105}, ',', -1},
+      {{103, 105}, '.', -1},  // only the separator changes
+      {{103, 105}, ',', -1},   {{104, 105}, '.', -1},      {{104, 105}, '.', 999999},
+      {{105, 105}, ',', -1},   {{105, 105}, ',', 2857142}, {{106, 105}, ',', -1},
+      {{90, 90}, ',', 0},      {{90, 90}, ',', 2147483000}, {{95, 90}, ',', -1},
+  };
+  for (const Step& step : steps) {
+    if (step.setTotal >= 0) distance = step.setTotal;
+    cursor = step.to;
+    Tick(samples, distance, &Query, step.separator, readouts);
+    SCOPED_TRACE(testing::Message() << "total " << distance);
+    EXPECT_EQ(readouts.coordinates, CoordinatesText(step.to));
+    EXPECT_EQ(readouts.pixels, IntegerText(distance));
+    EXPECT_EQ(readouts.kilometres, KilometresText(distance, step.separator));
+  }
+  EXPECT_EQ(readouts.kilometres, "751,619");
 }
 
 TEST_F(TickTest, ManySmallStepsAreEachRoundedNotCarried) {

@@ -8,7 +8,7 @@ VELMORA_ROOT=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
 VELMORA_PACKAGES=(
   cmake ninja-build g++ googletest libgtest-dev libbenchmark-dev
   g++-mingw-w64-i686-posix g++-mingw-w64-x86-64-posix binutils-mingw-w64-i686 binutils-mingw-w64-x86-64
-  wine64 xvfb xauth xdotool x11-utils imagemagick locales
+  wine64 fonts-wine xvfb xauth xdotool x11-utils imagemagick locales
 )
 
 velmora_log() { printf '== %s\n' "$*" >&2; }
@@ -53,6 +53,13 @@ velmora_build() {
     velmora_log "building $preset"
     (cd "$VELMORA_ROOT" && cmake --preset "$preset" >/dev/null && cmake --build --preset "$preset") || return 1
   done
+}
+
+# velmora_build_targets PRESET TARGET...: configures the preset and builds only the targets named.
+velmora_build_targets() {
+  local preset=$1; shift
+  velmora_log "building $preset: $*"
+  (cd "$VELMORA_ROOT" && cmake --preset "$preset" >/dev/null && cmake --build --preset "$preset" --target "$@") || return 1
 }
 
 WINE64=/usr/lib/wine/wine64

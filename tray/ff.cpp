@@ -40,17 +40,13 @@ bool ff::Load() noexcept {
                          CW_USEDEFAULT, kFfWidth,          kFfHeight,        "Form2",
                          nullptr};
   if (!CreateFormWindow(design)) return false;
-  try {
-    if (!mnuTray.Create(*this)) return false;
-    mnuTray.Append(kIdMnuTrayMove, "&Info");
-    mnuTray.Append(kIdMnuTraysetup, "&Nastevení");
-    mnuTray.Append(kIdMnuTrayMinimize, "&Hide");
-    mnuTray.Append(kIdMnuTrayMaximize, "&Show");
-    mnuTray.Append(0, "-");
-    mnuTray.Append(kIdMnuTrayClose, "&Close");
-  } catch (...) {
-    return false;
-  }
+  if (!mnuTray.Create(*this)) return false;
+  mnuTray.Append(kIdMnuTrayMove, "&Info");
+  mnuTray.Append(kIdMnuTraysetup, "&Nastevení");
+  mnuTray.Append(kIdMnuTrayMinimize, "&Hide");
+  mnuTray.Append(kIdMnuTrayMaximize, "&Show");
+  mnuTray.Append(0, "-");
+  mnuTray.Append(kIdMnuTrayClose, "&Close");
   return true;
 }
 

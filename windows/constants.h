@@ -12,6 +12,9 @@ namespace velmora {
 inline constexpr UINT kTrayCallback = 2025;  // the shell's notice about a click on our icon
 // Posted to the running panel by a second start: "come back as a tray left click does".
 inline constexpr wchar_t kShowPanelMessageName[] = L"Velmora.ShowPanel";
+// Answered by the panel with how many times a label's text has been set since start (each
+// set repaints the label); tools/bench reads it through the probe.
+inline constexpr wchar_t kRepaintCountMessageName[] = L"Velmora.RepaintCount";
 // One program per session.
 inline constexpr wchar_t kSingleInstanceMutexName[] = L"Velmora.SingleInstance";
 
@@ -25,6 +28,8 @@ inline constexpr UINT kTimer1Interval = 10;  // ms
 
 // Resources.
 inline constexpr int kIconResourceId = 1;
+// The manifest that asks for the common controls 6, apart from the program's own (resource 1).
+inline constexpr int kCommonControlsManifestId = 2;
 
 // Geometry. The toolkit's unit is the twip, 1/1440 inch.
 inline constexpr double kTwipsPerInch = 1440;

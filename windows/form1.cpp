@@ -63,6 +63,7 @@ bool Form1::Load() noexcept {
                          kForm1Height,       "Info v",                   nullptr};
   if (!CreateFormWindow(design) || !CreateControls()) return false;
   showPanelMessage_ = RegisterWindowMessageW(kShowPanelMessageName);
+  repaintCountMessage_ = RegisterWindowMessageW(kRepaintCountMessageName);
   decimalSeparator_ = UserDecimalSeparator();
   SetTimer(Form::hWnd(), kTimer1Id, kTimer1Interval, nullptr);
   Form_Load();
@@ -106,6 +107,7 @@ LRESULT Form1::WindowProc(UINT message, WPARAM wParam, LPARAM lParam) noexcept {
     case WM_ENDSESSION: return OnEndSession(wParam != FALSE), 0;
     default:
       if (showPanelMessage_ != 0 && message == showPanelMessage_) return ComeBack(), 0;
+      if (repaintCountMessage_ != 0 && message == repaintCountMessage_) return Label::Repaints();
       return DefaultProc(message, wParam, lParam);
   }
 }

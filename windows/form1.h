@@ -71,6 +71,7 @@ class Form1 final : public Form, public TrayHost {
   char decimalSeparator_ = '.';
   bool image1Captured_ = false;
   UINT showPanelMessage_ = 0;
+  UINT repaintCountMessage_ = 0;
   UniqueFont titleFont_;
   UniqueFont labelFont_;
 };

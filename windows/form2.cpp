@@ -4,10 +4,16 @@
 // by the first settings load, shown by the tray menu, hidden by Ok and Storno, unloaded at
 // shut-down after the settings have been saved.
 //
+// The form is created at the first settings load, its controls' windows (with the common
+// controls 6 look and the tooltips) only when it is first shown: until then the control
+// objects hold the fields, and the common controls, which would cost the panel megabytes, are
+// not loaded at all. While the dialog is hidden its live values are held, not painted.
+//
 // What must stay true: Command1 is IDOK and Command2 IDCANCEL, so Enter and Esc work through
 // the message loop's IsDialogMessage; the close box acts as Storno and never ends the program;
 // a failed save is told to the user and the dialog stays open; the text boxes' length limit
-// applies to typing only.
+// applies to typing only; the live values on the page "Hodnoty" are the panel's latest when the
+// dialog is shown.
 #include "windows/form2.h"
 
 #include <commctrl.h>
@@ -60,6 +66,18 @@ constexpr Layout kCommand6Layout = {1500, 1845, 1395, 315};
 
 constexpr char kSaveFailedText[] = "Nastavení se nepodařilo uložit.\r\n";
 
+// Loads the common controls with the tooltip class; false when they cannot be had. Loaded by
+// name rather than imported, so that start-up does not load them.
+bool LoadCommonControls() noexcept {
+  HMODULE library = LoadLibraryW(L"comctl32.dll");
+  if (library == nullptr) return false;
+  using InitProc = BOOL(WINAPI*)(const INITCOMMONCONTROLSEX*);
+  const auto init = reinterpret_cast<InitProc>(
+      reinterpret_cast<void (*)()>(GetProcAddress(library, "InitCommonControlsEx")));
+  const INITCOMMONCONTROLSEX controls = {sizeof controls, ICC_WIN95_CLASSES};
+  return init != nullptr && init(&controls);
+}
+
 }  // namespace
 
 Form2& GetForm2() noexcept {
@@ -87,7 +105,9 @@ bool Form2::Load() noexcept {
                          kForm2Height,
                          "Nastavení",
                          GetForm1().hWnd()};
-  if (!CreateFormWindow(design) || !CreateControls()) return false;
+  if (!CreateFormWindow(design)) return false;
+  Shape1.SetFillColor(kSwatchDesignColor);
+  Shape2.SetFillColor(kSwatchDesignColor);
   Form_Load();
   return true;
 }
@@ -97,8 +117,9 @@ TextBox& Form2::ColourText(int index) noexcept {
   return *texts[index >= 1 && index <= 6 ? index - 1 : 0];
 }
 
-// Creation order is the tab order.
+// The controls' windows, in the look of the common controls 6. Creation order is the tab order.
 bool Form2::CreateControls() noexcept {
+  const CommonControlsLook look;
   font_ = CreateFormFont(false);
   HFONT font = font_.get();
   HWND form = hWnd();
@@ -131,8 +152,8 @@ bool Form2::CreateFrame1(HFONT font) noexcept {
       Line2.Create(page, kIdLine2, 2250, 255, 2250, 1020, kLine2SysColour) &&
       Label1.Create(page, kIdForm2Label1, kLabel1Layout, "Barva pozadí", SS_LEFT, font) &&
       Label2.Create(page, kIdForm2Label1 + 1, kLabel2Layout, "Barva textu", SS_LEFT, font) &&
-      Shape1.Create(page, kIdShape1, kShape1Layout, kSwatchDesignColor) &&
-      Shape2.Create(page, kIdShape2, kShape2Layout, kSwatchDesignColor);
+      Shape1.Create(page, kIdShape1, kShape1Layout) &&
+      Shape2.Create(page, kIdShape2, kShape2Layout);
   Frame1.Complete();
   return created;
 }
@@ -165,10 +186,12 @@ bool Form2::CreateFrame3(HFONT font) noexcept {
   const bool created =
       Label7.Create(page, kIdForm2Label1 + 6, kLabel7Layout, "Hodnota v pixelech :", SS_LEFT,
                     font) &&
-      hodnotapx.Create(page, kIdHodnotapx, kHodnotapxLayout, "", SS_CENTER, font) &&
+      hodnotapx.Create(page, kIdHodnotapx, kHodnotapxLayout, hodnotapx.Caption(), SS_CENTER,
+                       font) &&
       Label8.Create(page, kIdForm2Label8, kLabel8Layout, "Hodnota v kilometrech :", SS_LEFT,
                     font) &&
-      hodnotakm.Create(page, kIdHodnotakm, kHodnotakmLayout, "", SS_CENTER, font) &&
+      hodnotakm.Create(page, kIdHodnotakm, kHodnotakmLayout, hodnotakm.Caption(), SS_CENTER,
+                       font) &&
       Command6.Create(page, kIdCommand6, kCommand6Layout, "Vynuloavat", false, font);
   Frame3.Complete();
   return created;
@@ -176,6 +199,7 @@ bool Form2::CreateFrame3(HFONT font) noexcept {
 
 // Tooltips of the check boxes and the colour texts.
 void Form2::AddTips() noexcept {
+  if (!LoadCommonControls()) return;
   tips_ = CreateWindowExW(WS_EX_TOPMOST, TOOLTIPS_CLASSW, nullptr, WS_POPUP | TTS_ALWAYSTIP,
                           CW_USEDEFAULT, CW_USEDEFAULT, CW_USEDEFAULT, CW_USEDEFAULT, hWnd(),
                           nullptr, GetModuleHandleW(nullptr), nullptr);
@@ -231,6 +255,7 @@ LRESULT Form2::WindowProc(UINT message, WPARAM wParam, LPARAM lParam) noexcept {
       return OnCtlColorEdit(reinterpret_cast<HDC>(wParam), reinterpret_cast<HWND>(lParam));
     case WM_CTLCOLORSTATIC: return OnCtlColorStatic(message, wParam, lParam);
     case WM_ACTIVATE: return OnActivate(LOWORD(wParam) != WA_INACTIVE), 0;
+    case WM_SHOWWINDOW: return OnShowWindow(wParam != FALSE), 0;
     case WM_CLOSE: return Command2_Click(), 0;  // the close box acts as Storno
     case DM_GETDEFID: return MAKELRESULT(kIdCommand1, DC_HASDEFID);
     default: return DefaultProc(message, wParam, lParam);
@@ -244,10 +269,15 @@ void Form2::Form_Load() noexcept {
   Frame3.SetVisible(false);
 }
 
-// The first time it is shown the dialog is centred on the panel, where the panel is then;
-// afterwards it opens where the user left it, with its page and edits as they were.
+// The first time it is shown the dialog gets its controls and is centred on the panel, where
+// the panel is then; afterwards it opens where the user left it, with its page and edits as
+// they were. A dialog whose controls could not be made (the system out of window resources) is
+// not shown.
 void Form2::ShowDialog() noexcept {
-  if (!placed_) CentreOnOwner();
+  if (!placed_) {
+    if (!CreateControls()) return;
+    CentreOnOwner();
+  }
   placed_ = true;
   Show();
   SetForegroundWindow(hWnd());
@@ -261,10 +291,7 @@ void Form2::Command1_Click() noexcept {
     Hide();
     return;
   }
-  try {
-    MsgBox(hWnd(), kSaveFailedText + SettingsFilePath(), "Nastavení", MB_OK | MB_ICONWARNING);
-  } catch (...) {
-  }
+  MsgBox(hWnd(), kSaveFailedText + SettingsFilePath(), "Nastavení", MB_OK | MB_ICONWARNING);
 }
 
 // Storno: the fields, the total and the colours come back from the file.
@@ -325,6 +352,13 @@ LRESULT Form2::OnCtlColorStatic(UINT message, WPARAM wParam, LPARAM lParam) noex
   if (control == Line1.hWnd()) return reinterpret_cast<LRESULT>(Line1.Paint());
   if (control == Line2.hWnd()) return reinterpret_cast<LRESULT>(Line2.Paint());
   return DefaultProc(message, wParam, lParam);
+}
+
+// The live values are painted only while the dialog is shown; it is given the latest before it
+// appears.
+void Form2::OnShowWindow(bool shown) noexcept {
+  hodnotapx.Hold(!shown);
+  hodnotakm.Hold(!shown);
 }
 
 // Keyboard focus comes back to the control that had it when the dialog is activated again.

@@ -75,6 +75,7 @@ class Form2 final : public Form {
   LRESULT OnCtlColorEdit(HDC dc, HWND edit) noexcept;
   LRESULT OnCtlColorStatic(UINT message, WPARAM wParam, LPARAM lParam) noexcept;
   void OnActivate(bool active) noexcept;
+  void OnShowWindow(bool shown) noexcept;
 
   UniqueFont font_;
   HWND tips_ = nullptr;

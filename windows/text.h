@@ -2,6 +2,7 @@
 // wide API, so the Czech letters come out right whatever the system's ANSI code page is.
 #pragma once
 
+#include <cstddef>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -10,16 +11,22 @@ namespace velmora {
 
 inline constexpr unsigned kTextCodePage = 1250;
 
-// A wide text with its terminating NUL, for the wide API. (A vector rather than std::wstring:
-// the library's ready-made wide string would add tens of kilobytes to the program.)
+// A wide text with its terminating NUL, for the wide API. A short text (every readout of the
+// panel) is kept in the object itself, so converting it allocates nothing; a longer one goes to
+// the heap. (Not std::wstring: the library's ready-made wide string would add tens of kilobytes
+// to the program.)
 class WideText {
  public:
-  const wchar_t* c_str() const noexcept { return chars_.data(); }
-  std::wstring_view view() const noexcept { return {chars_.data(), chars_.size() - 1}; }
+  static constexpr std::size_t kShortLength = 63;
+
+  const wchar_t* c_str() const noexcept { return long_.empty() ? short_ : long_.data(); }
+  std::wstring_view view() const noexcept { return {c_str(), length_}; }
 
  private:
   friend WideText WideFromText(std::string_view text);
-  std::vector<wchar_t> chars_ = std::vector<wchar_t>(1, L'\0');
+  wchar_t short_[kShortLength + 1] = {};
+  std::vector<wchar_t> long_;
+  std::size_t length_ = 0;
 };
 
 WideText WideFromText(std::string_view text);

@@ -15,6 +15,9 @@ namespace {
 // Forms whose window exists; the message loop ends when the last one goes.
 int gLoadedForms = 0;
 
+// The activation context of the common controls 6; null until first asked for.
+HANDLE gCommonControlsContext = nullptr;
+
 const wchar_t kFrameClass[] = L"Velmora.Frame";
 
 int ScreenDpi(int index) {
@@ -48,11 +51,40 @@ UniqueFont CreateFormFont(bool bold) {
 }
 
 int MsgBox(HWND owner, std::string_view text, std::string_view title, UINT flags) noexcept {
-  try {
-    return MessageBoxW(owner, WideFromText(text).c_str(), WideFromText(title).c_str(), flags);
-  } catch (...) {
-    return 0;
-  }
+  const CommonControlsLook look;
+  return MessageBoxW(owner, WideFromText(text).c_str(), WideFromText(title).c_str(), flags);
+}
+
+// --- CommonControlsLook ----------------------------------------------------------------------
+
+namespace {
+
+// The activation context of the program's second manifest (the common controls 6), made the
+// first time it is needed; INVALID_HANDLE_VALUE when it cannot be had, and the controls then
+// keep the system's plain look.
+HANDLE CommonControlsContext() noexcept {
+  if (gCommonControlsContext != nullptr) return gCommonControlsContext;
+  wchar_t program[MAX_PATH] = {};
+  const DWORD length = GetModuleFileNameW(nullptr, program, MAX_PATH);
+  ACTCTXW context = {};
+  context.cbSize = sizeof context;
+  context.dwFlags = ACTCTX_FLAG_HMODULE_VALID | ACTCTX_FLAG_RESOURCE_NAME_VALID;
+  context.lpSource = length > 0 && length < MAX_PATH ? program : nullptr;
+  context.hModule = Instance();
+  context.lpResourceName = MAKEINTRESOURCEW(kCommonControlsManifestId);
+  gCommonControlsContext = CreateActCtxW(&context);
+  return gCommonControlsContext;
+}
+
+}  // namespace
+
+CommonControlsLook::CommonControlsLook() noexcept {
+  HANDLE context = CommonControlsContext();
+  active_ = context != INVALID_HANDLE_VALUE && ActivateActCtx(context, &cookie_);
+}
+
+CommonControlsLook::~CommonControlsLook() {
+  if (active_) DeactivateActCtx(0, cookie_);
 }
 
 // --- Menu ------------------------------------------------------------------------------------
@@ -80,23 +112,20 @@ void Menu::Click(UINT id) const noexcept {
 bool Control::Visible() const noexcept { return hwnd_ != nullptr && IsWindowVisible(hwnd_); }
 
 void Control::SetVisible(bool visible) noexcept {
+  visible_ = visible;
   if (hwnd_ != nullptr) ShowWindow(hwnd_, visible ? SW_SHOW : SW_HIDE);
 }
 
 bool Control::CreateChild(HWND parent, int id, const wchar_t* windowClass, DWORD style,
                           DWORD exStyle, const Layout& layout, std::string_view text,
                           HFONT font) noexcept {
-  try {
-    const double tx = Screen::TwipsPerPixelX();
-    const double ty = Screen::TwipsPerPixelY();
-    hwnd_ = CreateWindowExW(exStyle, windowClass, WideFromText(text).c_str(),
-                            style | WS_CHILD | WS_CLIPSIBLINGS, Px(layout.left, tx),
-                            Px(layout.top, ty), Px(layout.width, tx), Px(layout.height, ty),
-                            parent, reinterpret_cast<HMENU>(static_cast<INT_PTR>(id)), Instance(),
-                            nullptr);
-  } catch (...) {
-    hwnd_ = nullptr;
-  }
+  const double tx = Screen::TwipsPerPixelX();
+  const double ty = Screen::TwipsPerPixelY();
+  if (!visible_) style &= ~WS_VISIBLE;
+  hwnd_ = CreateWindowExW(exStyle, windowClass, WideFromText(text).c_str(),
+                          style | WS_CHILD | WS_CLIPSIBLINGS, Px(layout.left, tx),
+                          Px(layout.top, ty), Px(layout.width, tx), Px(layout.height, ty), parent,
+                          reinterpret_cast<HMENU>(static_cast<INT_PTR>(id)), Instance(), nullptr);
   if (hwnd_ == nullptr) return false;
   SetWindowPos(hwnd_, HWND_BOTTOM, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
   if (font != nullptr) SendMessageW(hwnd_, WM_SETFONT, reinterpret_cast<WPARAM>(font), FALSE);
@@ -105,18 +134,28 @@ bool Control::CreateChild(HWND parent, int id, const wchar_t* windowClass, DWORD
 
 bool Label::Create(HWND parent, int id, const Layout& layout, std::string_view caption,
                    DWORD align, HFONT font) noexcept {
-  try {
-    caption_.assign(caption);
-  } catch (...) {
-    return false;
-  }
-  return CreateChild(parent, id, L"STATIC", WS_VISIBLE | align | SS_NOPREFIX, 0, layout, caption,
-                     font);
+  caption_.assign(caption);  // safe also when `caption` is caption_ itself
+  windowBehind_ = false;
+  return CreateChild(parent, id, L"STATIC", WS_VISIBLE | align | SS_NOPREFIX, 0, layout,
+                     caption_, font);
 }
 
 void Label::SetCaption(std::string_view caption) {
   if (caption == caption_) return;
   caption_.assign(caption);
+  windowBehind_ = true;
+  if (!held_) ShowCaption();
+}
+
+void Label::Hold(bool held) {
+  held_ = held;
+  if (!held_) ShowCaption();
+}
+
+void Label::ShowCaption() {
+  if (!windowBehind_ || hwnd_ == nullptr) return;
+  windowBehind_ = false;
+  ++repaints_;
   SetWindowTextW(hwnd_, WideFromText(caption_).c_str());
 }
 
@@ -135,17 +174,23 @@ bool Button::Create(HWND parent, int id, const Layout& layout, std::string_view 
 
 bool CheckBox::Create(HWND parent, int id, const Layout& layout, std::string_view caption,
                       HFONT font) noexcept {
-  return CreateChild(parent, id, L"BUTTON",
-                     WS_VISIBLE | WS_TABSTOP | BS_AUTOCHECKBOX | BS_LEFTTEXT | BS_MULTILINE, 0,
-                     layout, caption, font);
+  if (!CreateChild(parent, id, L"BUTTON",
+                   WS_VISIBLE | WS_TABSTOP | BS_AUTOCHECKBOX | BS_LEFTTEXT | BS_MULTILINE, 0,
+                   layout, caption, font)) {
+    return false;
+  }
+  SetValue(value_);
+  return true;
 }
 
 int CheckBox::Value() const noexcept {
+  if (hwnd_ == nullptr) return value_;
   return SendMessageW(hwnd_, BM_GETCHECK, 0, 0) == BST_CHECKED ? 1 : 0;
 }
 
 void CheckBox::SetValue(int value) noexcept {
-  SendMessageW(hwnd_, BM_SETCHECK, value != 0 ? BST_CHECKED : BST_UNCHECKED, 0);
+  value_ = value != 0 ? 1 : 0;
+  if (hwnd_ != nullptr) SendMessageW(hwnd_, BM_SETCHECK, value_ ? BST_CHECKED : BST_UNCHECKED, 0);
 }
 
 bool TextBox::Create(HWND parent, int id, const Layout& layout, int maxLength, Colour tint,
@@ -153,15 +198,17 @@ bool TextBox::Create(HWND parent, int id, const Layout& layout, int maxLength, C
   tint_ = tint;
   brush_.reset(CreateSolidBrush(tint));
   if (!CreateChild(parent, id, L"EDIT", WS_VISIBLE | WS_TABSTOP | ES_AUTOHSCROLL,
-                   WS_EX_CLIENTEDGE, layout, "", font)) {
+                   WS_EX_CLIENTEDGE, layout, text_, font)) {
     return false;
   }
+  text_.clear();  // the window holds the text from now on
   // Limits typing only: the settings load may put a longer text in.
   SendMessageW(hwnd_, EM_LIMITTEXT, static_cast<WPARAM>(maxLength), 0);
   return true;
 }
 
 std::string TextBox::Text() const {
+  if (hwnd_ == nullptr) return text_;
   const int length = GetWindowTextLengthW(hwnd_);
   std::vector<wchar_t> wide(static_cast<size_t>(length) + 1, L'\0');
   const int copied = GetWindowTextW(hwnd_, wide.data(), length + 1);
@@ -169,6 +216,10 @@ std::string TextBox::Text() const {
 }
 
 void TextBox::SetText(std::string_view text) {
+  if (hwnd_ == nullptr) {
+    text_.assign(text);
+    return;
+  }
   SetWindowTextW(hwnd_, WideFromText(text).c_str());
 }
 
@@ -214,13 +265,9 @@ bool Frame::Create(HWND parent, int id, const Layout& layout, std::string_view c
   }
   RECT inside = {};
   GetClientRect(hwnd_, &inside);
-  try {
-    groupBox_ = CreateWindowExW(0, L"BUTTON", WideFromText(caption).c_str(),
-                                WS_CHILD | WS_VISIBLE | WS_CLIPSIBLINGS | BS_GROUPBOX, 0, 0,
-                                inside.right, inside.bottom, hwnd_, nullptr, Instance(), nullptr);
-  } catch (...) {
-    groupBox_ = nullptr;
-  }
+  groupBox_ = CreateWindowExW(0, L"BUTTON", WideFromText(caption).c_str(),
+                              WS_CHILD | WS_VISIBLE | WS_CLIPSIBLINGS | BS_GROUPBOX, 0, 0,
+                              inside.right, inside.bottom, hwnd_, nullptr, Instance(), nullptr);
   if (groupBox_ == nullptr) return false;
   SendMessageW(groupBox_, WM_SETFONT, reinterpret_cast<WPARAM>(font), FALSE);
   return true;
@@ -230,9 +277,7 @@ void Frame::Complete() noexcept {
   SetWindowPos(groupBox_, HWND_BOTTOM, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
 }
 
-bool Shape::Create(HWND parent, int id, const Layout& layout, Colour fill) noexcept {
-  fill_ = fill;
-  brush_.reset(CreateSolidBrush(fill));
+bool Shape::Create(HWND parent, int id, const Layout& layout) noexcept {
   return CreateChild(parent, id, L"STATIC", WS_VISIBLE | WS_BORDER, 0, layout, "", nullptr);
 }
 
@@ -283,14 +328,10 @@ bool Form::CreateFormWindow(const Design& design) noexcept {
   AdjustWindowRectEx(&frame, design.style, FALSE, design.exStyle);
   const int left = design.left == CW_USEDEFAULT ? CW_USEDEFAULT : Px(design.left, tx);
   const int top = design.top == CW_USEDEFAULT ? CW_USEDEFAULT : Px(design.top, ty);
-  try {
-    caption_.assign(design.caption);
-    CreateWindowExW(design.exStyle, design.windowClass, WideFromText(design.caption).c_str(),
-                    design.style, left, top, frame.right - frame.left, frame.bottom - frame.top,
-                    design.owner, nullptr, Instance(), this);
-  } catch (...) {
-    return false;
-  }
+  caption_.assign(design.caption);
+  CreateWindowExW(design.exStyle, design.windowClass, WideFromText(design.caption).c_str(),
+                  design.style, left, top, frame.right - frame.left, frame.bottom - frame.top,
+                  design.owner, nullptr, Instance(), this);
   // WM_NCCREATE has set hwnd_ and counted the form.
   return hwnd_ != nullptr;
 }

@@ -2,9 +2,10 @@
 // their properties in twips), the controls as real child windows of the standard classes, the
 // screen, pop-up menus and the message box. Texts are code page 1250 (windows/text.h).
 //
-// What must stay true: a form's window procedure never lets an exception out; a form counts as
-// loaded from the creation of its window to WM_NCDESTROY, and the program's message loop ends
-// when the last loaded form is gone.
+// What must stay true: nothing here throws (the program is built without exceptions: failures
+// are results, and only running out of memory ends the program); a form counts as loaded from
+// the creation of its window to WM_NCDESTROY, and the program's message loop ends when the last
+// loaded form is gone.
 #pragma once
 
 #include <windows.h>
@@ -36,8 +37,25 @@ struct Layout {
 // The program's font: "MS Sans Serif" 8.25 pt, Central European character set.
 UniqueFont CreateFormFont(bool bold);
 
-// A message box with the given owner; returns the button pressed.
+// A message box with the given owner, in the look of the common controls 6; returns the button
+// pressed.
 int MsgBox(HWND owner, std::string_view text, std::string_view title, UINT flags) noexcept;
+
+// While one lives, the controls created get the look of the common controls 6 (themed buttons,
+// check boxes, edits). The program's manifest leaves them out of the process, so that the
+// panel's plain labels do not load the common controls at start-up; the settings dialog and the
+// message boxes are made inside one of these.
+class CommonControlsLook {
+ public:
+  CommonControlsLook() noexcept;
+  ~CommonControlsLook();
+  CommonControlsLook(const CommonControlsLook&) = delete;
+  CommonControlsLook& operator=(const CommonControlsLook&) = delete;
+
+ private:
+  ULONG_PTR cookie_ = 0;
+  bool active_ = false;
+};
 
 class Form;
 
@@ -56,6 +74,9 @@ class Menu {
   Form* owner_ = nullptr;
 };
 
+// A control keeps its state (shown or hidden, text, value) in the object before its window is
+// created, and the window starts with it: a form may create its controls' windows only when it
+// is first shown.
 class Control {
  public:
   HWND hWnd() const noexcept { return hwnd_; }
@@ -64,26 +85,40 @@ class Control {
 
  protected:
   // Creates the child window at the bottom of its siblings, so that creation order is the
-  // stacking order from the top and the tab order.
+  // stacking order from the top and the tab order. WS_VISIBLE in `style` is dropped while the
+  // control is set hidden.
   bool CreateChild(HWND parent, int id, const wchar_t* windowClass, DWORD style, DWORD exStyle,
                    const Layout& layout, std::string_view text, HFONT font) noexcept;
   HWND hwnd_ = nullptr;
+  bool visible_ = true;
 };
 
 // A label: a STATIC control; its background is the parent's (WM_CTLCOLORSTATIC).
 class Label : public Control {
  public:
+  // The window starts with `caption`, which may be the label's own Caption().
   bool Create(HWND parent, int id, const Layout& layout, std::string_view caption, DWORD align,
               HFONT font) noexcept;
   const std::string& Caption() const noexcept { return caption_; }
-  // Sets the text only when it differs from the one shown.
+  // Takes the text; its window is given it only when it differs from the one the window shows
+  // and the label is not held.
   void SetCaption(std::string_view caption);
+  // A held label (on a hidden form) keeps the texts it is given without putting them on its
+  // window; let go, its window takes the latest one.
+  void Hold(bool held);
+  // How many times any label's text has really been set on its window since start.
+  static unsigned long Repaints() noexcept { return repaints_; }
   Colour ForeColor() const noexcept { return foreColor_; }
   void SetForeColor(Colour colour) noexcept;
 
  private:
+  void ShowCaption();
+
   std::string caption_;
   Colour foreColor_ = 0;
+  bool held_ = false;
+  bool windowBehind_ = false;  // the window shows an older text than caption_
+  static inline unsigned long repaints_ = 0;
 };
 
 class Button : public Control {
@@ -99,6 +134,9 @@ class CheckBox : public Control {
               HFONT font) noexcept;
   int Value() const noexcept;
   void SetValue(int value) noexcept;
+
+ private:
+  int value_ = 0;  // until the window exists
 };
 
 class TextBox : public Control {
@@ -113,6 +151,7 @@ class TextBox : public Control {
  private:
   Colour tint_ = 0;
   UniqueBrush brush_;
+  std::string text_;  // until the window exists
 };
 
 // A frame: a container window holding a group box with the caption; its children are placed
@@ -129,10 +168,10 @@ class Frame : public Control {
   HWND groupBox_ = nullptr;
 };
 
-// A solid rectangle with a thin black border.
+// A solid rectangle with a thin black border, filled with the last colour set.
 class Shape : public Control {
  public:
-  bool Create(HWND parent, int id, const Layout& layout, Colour fill) noexcept;
+  bool Create(HWND parent, int id, const Layout& layout) noexcept;
   void SetFillColor(Colour colour) noexcept;
   HBRUSH Paint() const noexcept { return brush_.get(); }
 

@@ -18,7 +18,22 @@ open_dialog() {
   e2e_tray_click 3
   e2e_wait_for 5 e2e_probe menu >/dev/null
   xdotool key n
-  e2e_wait_for 5 bash -c '[ "$(e2e_probe window Velmora.Form2 | grep -o "visible=[01]")" = visible=1 ]'
+  e2e_wait_dialog_is 1
+}
+
+# Rests the cursor on the dialog's empty lower left corner. Wine keeps its own idea of where
+# the cursor is from the pointer's moves over its windows; resting on one keeps it current.
+rest_on_dialog() {
+  local dx dy dh
+  read -r dx dy dh < <(e2e_probe window $D | sed -n 's/.* x=\([-0-9]*\) y=\([-0-9]*\) w=[0-9]* h=\([0-9]*\).*/\1 \2 \3/p')
+  xdotool mousemove $((dx + 15)) $((dy + dh - 8))
+  sleep 0.5
+}
+# Gives the dialog the keyboard focus with a click there.
+focus_dialog() {
+  rest_on_dialog
+  xdotool click 1
+  sleep 0.3
 }
 
 open_dialog
@@ -67,23 +82,24 @@ e2e_expect "\"Informace\" shows only its page" "$(visible_pages)" 010
 e2e_probe click $D 203; sleep 0.2
 e2e_probe settext $D 231 200
 saved=$(e2e_text Velmora.Form1 103)
-e2e_probe click $D 1; sleep 0.5
+e2e_probe click $D 1; e2e_wait_dialog_is 0
 e2e_expect "Ok hides the dialog" "$(e2e_probe window $D | grep -o 'visible=[01]')" visible=0
 e2e_expect "Ok stores the new colour" "$(e2e_ini_value bbr)" 200
 e2e_expect "Ok stores the total" "$(e2e_ini_value value)" "$saved"
 x=$(e2e_window_field x); y=$(e2e_window_field y)
 e2e_expect "the panel keeps the old colour after Ok" "$(e2e_pixel $((x + 3)) $((y + 64)))" 00BF00
 open_dialog
+e2e_probe move $D 100 100  # off the panel, which it would hide
 e2e_probe click $D 207; sleep 0.5
 e2e_expect "\"<>\" paints the new colour" "$(e2e_pixel $((x + 3)) $((y + 64)))" C8BF00
 
 # Reset, then Storno brings back the last saved total when the count carries over.
 e2e_probe click $D 205; sleep 0.2
-xdotool mousemove 100 100; sleep 0.3
-e2e_probe click $D 206; sleep 0.3
+rest_on_dialog  # the cursor rests from here on
+e2e_probe click $D 206; sleep 0.5
 e2e_expect "\"Vynuloavat\" resets the total" "$(e2e_text Velmora.Form1 103)" 0
 e2e_expect "the page Hodnoty shows the reset" "$(e2e_text $D 261)" 0
-e2e_probe click $D 2; sleep 0.5
+e2e_probe click $D 2; e2e_wait_dialog_is 0
 e2e_expect "Storno hides the dialog" "$(e2e_probe window $D | grep -o 'visible=[01]')" visible=0
 e2e_expect "Storno after a reset brings back the saved total" "$(e2e_text Velmora.Form1 103)" "$saved"
 
@@ -91,16 +107,14 @@ e2e_expect "Storno after a reset brings back the saved total" "$(e2e_text Velmor
 open_dialog
 e2e_probe click $D 203; sleep 0.2
 e2e_probe settext $D 232 90
-# Give the dialog the keyboard focus with a click on its empty lower left corner.
-read -r dx dy dh < <(e2e_probe window $D | sed -n 's/.* x=\([-0-9]*\) y=\([-0-9]*\) w=[0-9]* h=\([0-9]*\).*/\1 \2 \3/p')
-xdotool mousemove $((dx + 15)) $((dy + dh - 8))
-xdotool click 1; sleep 0.2
-xdotool key Return; sleep 0.5
+focus_dialog
+xdotool key Return; e2e_wait_dialog_is 0
 e2e_expect "Enter presses Ok" "$(e2e_ini_value bbg)" 90
 open_dialog
 e2e_probe click $D 203; sleep 0.2
 e2e_probe settext $D 232 15
-xdotool key Escape; sleep 0.5
+focus_dialog
+xdotool key Escape; e2e_wait_dialog_is 0
 e2e_expect "Esc presses Storno" "$(e2e_probe window $D | grep -o 'visible=[01]')" visible=0
 e2e_expect "Storno reloads the fields from the file" "$(e2e_text $D 232)" 90
 
@@ -108,9 +122,9 @@ e2e_expect "Storno reloads the fields from the file" "$(e2e_text $D 232)" 90
 open_dialog
 e2e_probe click $D 203; sleep 0.2
 [ "$(e2e_probe checked $D 221)" = 1 ] && e2e_probe click $D 221; sleep 0.2
-e2e_probe click $D 1; sleep 0.5
+e2e_probe click $D 1; e2e_wait_dialog_is 0
 e2e_expect "a count that does not carry over is saved as 0" "$(e2e_ini | head -n 2 | tr '\n' ' ')" "value=0 nulovat=0 "
 open_dialog
-e2e_probe click $D 2; sleep 0.5
+e2e_probe click $D 2; e2e_wait_dialog_is 0
 e2e_expect "Storno with the count not carried over sets 0" "$(e2e_text Velmora.Form1 103)" 0
 e2e_end

@@ -7,6 +7,7 @@ e2e_begin drag C.UTF-8
 e2e_write_ini "value=1000" "nulovat=1" "taskbar=0" "bbr=0" "bbg=191" "bbb=0" "btr=120" "btg=50" "btb=0"
 e2e_start
 e2e_wait_panel
+e2e_settle_cursor 10 10
 x0=$(e2e_window_field x); y0=$(e2e_window_field y)
 # Grab the panel near its lower left corner, where no label lies.
 xdotool mousemove $((x0 + 5)) $((y0 + 60)); sleep 0.2
@@ -30,11 +31,13 @@ e2e_true "a left-button drag moves the panel by the cursor's path ($x1,$y1)" \
 e2e_shot panel-dragged
 
 xdotool mousemove $((x1 + 5)) $((y1 + 60)); sleep 0.2
-xdotool click --repeat 2 --delay 80 1; sleep 0.5
+xdotool click --repeat 2 --delay 80 1
+e2e_wait_panel_is 0
 e2e_expect "a double-click hides the panel" "$(e2e_window_field visible)" 0
+xdotool mousemove 0 0; sleep 0.3
 before=$(e2e_text Velmora.Form1 103)
-xdotool mousemove 0 0; sleep 0.2; xdotool mousemove 300 400; sleep 0.3
+xdotool mousemove 300 400; sleep 0.3
 after=$(e2e_text Velmora.Form1 103)
 e2e_expect "the count goes on while the panel is hidden" "$((after - before))" 500
-e2e_expect "the kilometres use the English decimal point" "$(e2e_text Velmora.Form1 104)" "0.0005"
+e2e_expect "the kilometres follow the total with the English decimal point" "$(e2e_text Velmora.Form1 104)" "$(e2e_km_text "$after" .)"
 e2e_end

@@ -15,7 +15,7 @@ e2e_expect "the window title carries the version" "$(e2e_window_field title)" "I
 e2e_expect "the title label carries the version" "$(e2e_text Velmora.Form1 101)" "Velmora v1.4"
 
 e2e_tray_click 1
-e2e_wait_for 5 bash -c '[ "$(e2e_window_field visible)" = 1 ]' 2>/dev/null
+e2e_wait_panel_is 1
 e2e_expect "a left click on the tray icon shows the panel" "$(e2e_window_field visible)" 1
 x=$(e2e_window_field x); y=$(e2e_window_field y); h=$(e2e_window_field h)
 e2e_shot first-run-panel

@@ -32,6 +32,15 @@ e2e_true() {
   if "$@"; then e2e_pass "$what"; else e2e_fail "$what"; fi
 }
 
+# Debian's wine finds the fonts it ships (among them "MS Sans Serif" with its Central European
+# variant, the dialogs' font) only in the prefix's Fonts folder; without them text falls back
+# to a wider font and the designed layout cuts it.
+e2e_install_fonts() {
+  mkdir -p "$1/drive_c/windows/Fonts"
+  cp -n /usr/share/wine/fonts/*.ttf /usr/share/wine/fonts/*.fon "$1/drive_c/windows/Fonts/" 2>/dev/null
+  return 0
+}
+
 # A wine prefix made once per language and copied for every test: a fresh prefix costs seconds.
 e2e_template_prefix() {
   local lang=$1 template="$E2E_WORK/template-${1%%.*}"
@@ -42,6 +51,7 @@ e2e_template_prefix() {
      if [ ! -f "$template/.ready" ]; then
        WINEPREFIX="$template" LANG=$lang timeout 180 "$WINE64" wineboot -i >/dev/null 2>&1
        WINEPREFIX="$template" timeout 60 /usr/lib/wine/wineserver -w
+       e2e_install_fonts "$template"
        touch "$template/.ready"
      fi) 9>"$E2E_WORK/.template.lock"
   fi
@@ -107,16 +117,23 @@ e2e_write_ini() {
 e2e_ini() { tr -d '\r' < "$E2E_INI"; }
 e2e_ini_value() { e2e_ini | sed -n "s/^$1=//p" | head -n 1; }
 
-e2e_start() {
-  "$WINE64" "$E2E_BUILD/velmora.exe" "$@" >>"$E2E_DIR/velmora.log" 2>&1 &
+e2e_start() { e2e_start_program "$E2E_BUILD/velmora.exe" "$@"; }
+
+# e2e_start_program EXE [ARGS...]: any Windows program, started and cleaned up as velmora.exe is.
+e2e_start_program() {
+  "$WINE64" "$@" >>"$E2E_DIR/velmora.log" 2>&1 &
   E2E_PID=$!
+  disown "$E2E_PID"  # the test kills it at the end; no job report of that
   E2E_PIDS+=("$E2E_PID")
 }
 
-# The probe's answer without CRs; its exit code is the probe's, not the filter's.
+# Runs the probe; its answer without CRs, its exit code kept.
 e2e_probe() {
-  "$WINE64" "$E2E_BUILD/velmora_probe.exe" "$@" 2>>"$E2E_DIR/probe.log" | tr -d '\r'
-  return "${PIPESTATUS[0]}"
+  local out rc
+  out=$("$WINE64" "$E2E_BUILD/velmora_probe.exe" "$@" 2>>"$E2E_DIR/probe.log")
+  rc=$?
+  [ -n "$out" ] && printf '%s\n' "${out//$'\r'/}"
+  return $rc
 }
 
 # e2e_wait_for SECONDS COMMAND...: retries until the command succeeds.
@@ -135,8 +152,30 @@ e2e_wait_panel() {
   sleep 1
 }
 
-e2e_window_field() { e2e_probe window Velmora.Form1 | tr ' ' '\n' | sed -n "s/^$1=//p"; }
+# One field of the probe's "window" answer; the title is last and may hold blanks.
+e2e_window_field() {
+  if [ "$1" = title ]; then
+    e2e_probe window Velmora.Form1 | sed -n 's/.* title=//p'
+  else
+    e2e_probe window Velmora.Form1 | sed 's/ title=.*//' | tr ' ' '\n' | sed -n "s/^$1=//p"
+  fi
+}
 e2e_text() { e2e_probe text "$1" "$2"; }
+
+# Showing and hiding take Wine up to a second without a window manager: wait for them.
+e2e_panel_is() { [ "$(e2e_window_field visible)" = "$1" ]; }
+e2e_dialog_is() { [ "$(e2e_probe window Velmora.Form2 | grep -o 'visible=[01]')" = "visible=$1" ]; }
+e2e_wait_panel_is() { e2e_wait_for "${2:-5}" e2e_panel_is "$1"; }
+e2e_wait_dialog_is() { e2e_wait_for "${2:-5}" e2e_dialog_is "$1"; }
+e2e_menu_open() { e2e_probe menu >/dev/null; }
+e2e_menu_closed() { ! e2e_probe menu >/dev/null; }
+
+# Wine reports the cursor at the screen's centre until the pointer first moves after the
+# program started: a test moves it before it counts.
+e2e_settle_cursor() {
+  xdotool mousemove $(($1 + 1)) $(($2 + 1)); sleep 0.1
+  xdotool mousemove "$1" "$2"; sleep 0.3
+}
 
 # Waits until the process has ended (it may take the wine server a moment).
 e2e_wait_exit() {
@@ -156,7 +195,16 @@ e2e_tray_point() {
   y=$(sed -n 's/.*Absolute upper-left Y: *//p' <<<"$info")
   echo "$((x + 10)) $((y + 10))"
 }
-e2e_tray_present() { xwininfo -name "Wine System Tray" >/dev/null 2>&1; }
+e2e_tray_present() { xwininfo -name "Wine System Tray" 2>/dev/null | grep -q IsViewable; }
+e2e_tray_absent() { ! e2e_tray_present; }
+
+# Moves the cursor onto the tray icon without clicking (the move itself adds to the total).
+e2e_tray_hover() {
+  local point
+  point=$(e2e_tray_point) || return 1
+  # shellcheck disable=SC2086
+  xdotool mousemove $point; sleep 0.3
+}
 
 e2e_tray_click() {
   local point
@@ -169,5 +217,13 @@ e2e_shot() { import -window root "$E2E_SHOTS/$1.png" 2>/dev/null; }
 
 # The colour of one screen pixel as RRGGBB.
 e2e_pixel() {
-  import -window root -crop "1x1+$1+$2" txt:- 2>/dev/null | sed -n 's/.*#\([0-9A-Fa-f]\{6\}\).*/\1/p' | head -n 1
+  import -window root "$E2E_DIR/pixel.png" 2>/dev/null
+  convert "$E2E_DIR/pixel.png" -crop "1x1+$1+$2" txt:- 2>/dev/null | sed -n 's/.*#\([0-9A-Fa-f]\{6\}\).*/\1/p' | head -n 1
+}
+
+# The kilometre text the panel must show for a total in pixels: cut to four decimals.
+e2e_km_text() {
+  awk -v d="$1" -v sep="$2" 'BEGIN {
+    n = int(d / 2857142.85714286 * 10000); s = sprintf("%d.%04d", int(n / 10000), n % 10000)
+    sub(/0+$/, "", s); sub(/\.$/, "", s); sub(/\./, sep, s); print s }'
 }

@@ -7,23 +7,24 @@ e2e_begin minimize
 e2e_write_ini "value=0" "nulovat=1" "taskbar=0" "bbr=0" "bbg=191" "bbb=0" "btr=120" "btg=50" "btb=0"
 e2e_start
 e2e_wait_panel
-e2e_probe syscommand Velmora.Form1 minimize; sleep 0.5
+e2e_probe syscommand Velmora.Form1 minimize; e2e_wait_panel_is 0
 e2e_expect "minimise hides the panel" "$(e2e_window_field visible)" 0
 e2e_expect "the panel is not left minimised" "$(e2e_window_field iconic)" 0
 e2e_true "the tray icon stays" e2e_tray_present
-e2e_tray_click 1; sleep 0.5
+e2e_tray_click 1; e2e_wait_panel_is 1; sleep 0.5
 e2e_expect "a tray left click shows the panel" "$(e2e_window_field visible)" 1
 e2e_expect "a tray left click gives the panel the focus" "$(e2e_window_field foreground)" 1
 
-e2e_probe syscommand Velmora.Form1 minimize; sleep 0.5
-e2e_probe syscommand Velmora.Form1 restore; sleep 0.5
+e2e_probe syscommand Velmora.Form1 minimize; e2e_wait_panel_is 0
+e2e_probe syscommand Velmora.Form1 restore; e2e_wait_panel_is 1
 e2e_expect "restore shows a hidden panel" "$(e2e_window_field visible)" 1
 
-e2e_probe syscommand Velmora.Form1 minimize; sleep 0.5
+e2e_probe syscommand Velmora.Form1 minimize; e2e_wait_panel_is 0
 first=$E2E_PID
 e2e_start
 e2e_true "a second start exits" e2e_wait_exit 20
 E2E_PID=$first
+e2e_wait_panel_is 1
 e2e_expect "a second start shows the running panel" "$(e2e_window_field visible)" 1
 e2e_true "the first instance keeps running" kill -0 "$first"
 e2e_end

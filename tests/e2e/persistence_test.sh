@@ -9,24 +9,28 @@ xdotool mousemove 100 100
 e2e_start
 e2e_wait_panel
 e2e_expect "a stored total is shown at start" "$(e2e_text Velmora.Form1 103)" 12345
+e2e_settle_cursor 100 100
+base=$(e2e_text Velmora.Form1 103)
 xdotool mousemove 400 500; sleep 0.3
 total=$(e2e_text Velmora.Form1 103)
-e2e_expect "the move adds to the stored total" "$total" 12845
+e2e_expect "the move adds to the stored total" "$total" $((base + 500))
 e2e_probe close Velmora.Form1 >/dev/null
 e2e_true "closing the panel ends the program" e2e_wait_exit 20
-e2e_expect "closing writes the total" "$(e2e_ini_value value)" 12845
+e2e_expect "closing writes the total" "$(e2e_ini_value value)" "$total"
 e2e_expect "closing keeps the options" "$(e2e_ini | sed -n 2,9p | tr '\n' ' ')" \
   "nulovat=1 taskbar=0 bbr=0 bbg=191 bbb=0 btr=120 btg=50 btb=0 "
 
 e2e_start
 e2e_wait_panel
-e2e_expect "the next start shows the saved total" "$(e2e_text Velmora.Form1 103)" 12845
+e2e_expect "the next start shows the saved total" "$(e2e_text Velmora.Form1 103)" "$total"
+e2e_settle_cursor 400 500
+before=$(e2e_text Velmora.Form1 103)
 xdotool mousemove 100 100; sleep 0.3
-e2e_expect "the move adds to it" "$(e2e_text Velmora.Form1 103)" 13345
+e2e_expect "the move adds to it" "$(e2e_text Velmora.Form1 103)" $((before + 500))
 answer=$(e2e_probe endsession Velmora.Form1)
 e2e_expect "the program lets the session end" "$answer" "queryendsession=1"
 e2e_true "the program ends with the session" e2e_wait_exit 20
-e2e_expect "the end of the session saved the total" "$(e2e_ini_value value)" 13345
+e2e_expect "the end of the session saved the total" "$(e2e_ini_value value)" $((before + 500))
 
 e2e_write_ini "value=777" "nulovat=0" "taskbar=0" "bbr=0" "bbg=191" "bbb=0" "btr=120" "btg=50" "btb=0"
 e2e_start

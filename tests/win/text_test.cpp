@@ -26,6 +26,18 @@ TEST(Text, WideTextComesBackUnchanged) {
   }
 }
 
+// Texts up to WideText::kShortLength characters are kept in the object, longer ones on the
+// heap: both sides of the boundary come out whole and terminated.
+TEST(Text, ShortAndLongTextsAreWhole) {
+  for (const std::size_t length : {WideText::kShortLength - 1, WideText::kShortLength,
+                                   WideText::kShortLength + 1, std::size_t{500}}) {
+    const std::string text(length, '\x9A');  // š
+    const WideText wide = WideFromText(text);
+    EXPECT_EQ(wide.view(), std::wstring(length, L'\u0161')) << length;
+    EXPECT_EQ(std::wstring(wide.c_str()), std::wstring(length, L'\u0161')) << length;
+  }
+}
+
 TEST(Text, EmbeddedNulAndControlCharactersSurvive) {
   const std::string text("a\r b\0c", 6);
   EXPECT_EQ(TextFromWide(WideFromText(text).view()), text);

@@ -12,10 +12,12 @@
 //   settext CLASS ID TEXT      replaces an edit box's text
 //   checked CLASS ID           0 or 1
 //   syscommand CLASS minimize|restore|close
+//   move CLASS X Y             moves the window's top left corner to X, Y
 //   close CLASS                WM_CLOSE
 //   endsession CLASS           WM_QUERYENDSESSION, then WM_ENDSESSION
 //   taskbarcreated CLASS       the shell's "TaskbarCreated" message, as after an Explorer restart
-//   menu                       the items of the open pop-up menu
+//   menu                       whether a pop-up menu is open, and its items where the system
+//                              lends another process the menu (Wine does not)
 //   msgbox                     title and texts of an open message box
 //   pressmsgbox                presses the open message box's OK
 //   guiresources CLASS         GDI and USER objects of the process owning the window
@@ -25,6 +27,8 @@
 //                              loses every icon
 //   lock PATH MS               opens an existing file with no sharing, prints "locked", holds it
 //                              for MS milliseconds and closes it (exit 1 if it cannot be opened)
+//   repaints CLASS             how many times the program has set a label's text since it
+//                              started (its answer to the registered "Velmora.RepaintCount")
 #include <windows.h>
 #include <shellapi.h>
 
@@ -271,6 +275,11 @@ int main(int argc, char** argv) {
     CloseHandle(file);
     return 0;
   }
+  if (command == "move") {
+    SetWindowPos(FindOrFail(arg(2)), nullptr, std::atoi(arg(3)), std::atoi(arg(4)), 0, 0,
+                 SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
+    return 0;
+  }
   if (command == "close") {
     PostMessageW(FindOrFail(arg(2)), WM_CLOSE, 0, 0);
     return 0;
@@ -335,6 +344,18 @@ int main(int argc, char** argv) {
     std::printf("gdi=%lu user=%lu\n", GetGuiResources(process, GR_GDIOBJECTS),
                 GetGuiResources(process, GR_USEROBJECTS));
     CloseHandle(process);
+    return 0;
+  }
+  if (command == "repaints") {
+    // The program counts the label texts it has really changed; unchanged texts are not set.
+    const UINT message = RegisterWindowMessageW(L"Velmora.RepaintCount");
+    DWORD_PTR count = 0;
+    if (!SendMessageTimeoutW(FindOrFail(arg(2)), message, 0, 0, SMTO_BLOCK | SMTO_ABORTIFHUNG,
+                             2000, &count)) {
+      std::printf("no answer\n");
+      return 1;
+    }
+    std::printf("%llu\n", static_cast<unsigned long long>(count));
     return 0;
   }
   return Usage();
