@@ -96,7 +96,7 @@ for entry in "${CASES[@]}"; do
   tried=$((tried + 1))
   mkdir -p "$E2E_WINDOWS"
   cp "$file" "$E2E_INI"
-  e2e_start
+  stress_start
   if stress_wait_panel 60 && stress_wait_ticking 30; then
     e2e_pass "$name ($(stat -c %s "$file") bytes): starts, shows $(e2e_text Velmora.Form1 103)"
   else

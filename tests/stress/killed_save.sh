@@ -58,7 +58,7 @@ temporaries=0
 bad=0
 start=$SECONDS
 for ((kill = 1; kill <= KILLS; kill++)); do
-  e2e_start
+  stress_start
   if ! stress_wait_window Velmora.ff; then  # the tray menu's form: the start-up is done
     e2e_fail "kill $kill: the program did not start"
     stress_kill
@@ -103,7 +103,7 @@ e2e_note "last total: $old"
 # A start after the last kill reads the file and saves again over any temporary file.
 kill "$MOVER"
 wait "$MOVER" 2>/dev/null
-e2e_start
+stress_start
 stress_wait_panel
 stress_wait_ticking
 e2e_expect "the next start shows the total" "$(e2e_text Velmora.Form1 103)" "$old"

@@ -125,3 +125,11 @@ stress_kill() {
 # Waits until the panel shows a total (the first tick has replaced the placeholder caption).
 stress_total_shown() { [[ "$(e2e_text Velmora.Form1 103)" =~ ^-?[0-9]+$ ]]; }
 stress_wait_ticking() { e2e_wait_for "${1:-10}" stress_total_shown; }
+
+# Starts the program as e2e_start does, but keeps it a child of this shell (e2e_start disowns
+# it), so that `wait "$E2E_PID"` gives the program's own exit code.
+stress_start() {
+  "$WINE64" "$E2E_BUILD/velmora.exe" "$@" >>"$E2E_DIR/velmora.log" 2>&1 &
+  E2E_PID=$!
+  E2E_PIDS+=("$E2E_PID")
+}

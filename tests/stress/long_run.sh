@@ -69,7 +69,7 @@ dialog_hidden() { [ "$(stress_dialog_visible)" = 0 ]; }
 
 stress_write_ini "$START_TOTAL"
 xdotool mousemove "$START_X" "$START_Y"
-e2e_start
+stress_start
 stress_wait_panel && stress_wait_ticking || { e2e_fail "the program did not start"; e2e_end; }
 e2e_expect "the stored total is shown" "$(e2e_text Velmora.Form1 103)" "$START_TOTAL"
 read -r TRAY_X TRAY_Y < <(stress_tray_point)

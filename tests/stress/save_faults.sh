@@ -80,7 +80,7 @@ message_box_open() { e2e_probe msgbox >"$WORK/msgbox.txt"; }
 message_box_gone() { ! e2e_probe msgbox >/dev/null; }
 
 start_program() {
-  e2e_start
+  stress_start
   stress_wait_panel || { e2e_fail "the program did not start"; return 1; }
   sleep 0.5
 }

@@ -12,7 +12,7 @@ SESSIONS=$([ "$STRESS_QUICK" = 1 ] && echo 3 || echo 10)
 stress_write_ini 3000
 for ((session = 1; session <= SESSIONS; session++)); do
   xdotool mousemove 100 100
-  e2e_start
+  stress_start
   stress_wait_panel && stress_wait_ticking
   if ((session == 2)); then
     stress_open_dialog || e2e_fail "session $session: the dialog did not open"
@@ -32,7 +32,7 @@ done
 
 # Not carried over: the session's end stores 0 and the options.
 e2e_write_ini "value=500" "nulovat=0" "taskbar=0" "bbr=1" "bbg=2" "bbb=3" "btr=4" "btg=5" "btb=6"
-e2e_start
+stress_start
 stress_wait_panel && stress_wait_ticking
 xdotool mousemove 600 500
 sleep 0.3

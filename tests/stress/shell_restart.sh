@@ -18,7 +18,7 @@ menu_open() { e2e_probe menu >/dev/null; }
 
 stress_write_ini 2000
 xdotool mousemove 300 300
-e2e_start
+stress_start
 stress_wait_panel && stress_wait_ticking
 e2e_true "the tray icon is there at start" e2e_wait_for 5 tray_shown
 
