@@ -210,7 +210,10 @@ e2e_tray_click() {
   local point
   point=$(e2e_tray_point) || return 1
   # shellcheck disable=SC2086
-  xdotool mousemove $point click "$1"
+  xdotool mousemove $point; sleep 0.1
+  # Held for a moment, as a hand does: Wine's tray can lose a press and release that arrive
+  # together.
+  xdotool mousedown "$1" sleep 0.05 mouseup "$1"
 }
 
 e2e_shot() { import -window root "$E2E_SHOTS/$1.png" 2>/dev/null; }
