@@ -102,14 +102,7 @@ for entry in "${CASES[@]}"; do
   else
     e2e_fail "$name: the program did not start (or its timer does not run)"
   fi
-  e2e_probe close Velmora.Form1 >/dev/null
-  if e2e_wait_exit 30; then
-    wait "$E2E_PID"
-    e2e_expect "$name: closes cleanly (exit code)" "$?" 0
-  else
-    e2e_fail "$name: did not end when closed"
-    stress_kill
-  fi
+  stress_close "$name: closing" 30 || stress_kill
   if ! stress_well_formed "$E2E_INI"; then
     e2e_fail "$name: the file written on close is not nine well-formed lines"
     cp "$E2E_INI" "$WORK/bad-$name" 2>/dev/null

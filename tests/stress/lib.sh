@@ -122,6 +122,19 @@ stress_kill() {
   e2e_probe gone Velmora.Form1 10000 >/dev/null
 }
 
+# stress_close WHAT SECONDS: closes the panel and checks that the program ends with exit code 0;
+# fails (and kills it) when it does not end in time.
+stress_close() {
+  e2e_probe close Velmora.Form1 >/dev/null
+  if e2e_wait_exit "$2"; then
+    wait "$E2E_PID"
+    e2e_expect "$1 ends cleanly (exit code)" "$?" 0
+  else
+    e2e_fail "$1 did not end the program"
+    return 1
+  fi
+}
+
 # Waits until the panel shows a total (the first tick has replaced the placeholder caption).
 stress_total_shown() { [[ "$(e2e_text Velmora.Form1 103)" =~ ^-?[0-9]+$ ]]; }
 stress_wait_ticking() { e2e_wait_for "${1:-10}" stress_total_shown; }

@@ -139,12 +139,7 @@ run_fault() {  # run_fault NAME WHAT
   cp "$E2E_INI" "$WORK/before"
   move_cursor
   if "apply_$name"; then
-    e2e_probe close Velmora.Form1 >/dev/null
-    if e2e_wait_exit 20; then
-      wait "$E2E_PID"
-      e2e_expect "$name: shut-down with the fault ends cleanly (exit code)" "$?" 0
-    else
-      e2e_fail "$name: shut-down with the fault did not end the program"
+    if ! stress_close "$name: shut-down with the fault" 20; then
       message_box_open && e2e_note "a message box is open: $(tr '\n' ' ' <"$WORK/msgbox.txt")"
       stress_kill
     fi
