@@ -19,7 +19,19 @@ E2E_PIDS=()
 
 e2e_note() { printf '   %s\n' "$*"; }
 e2e_pass() { E2E_PASSED=$((E2E_PASSED + 1)); printf '  ok   %s\n' "$*"; }
-e2e_fail() { E2E_FAILED=$((E2E_FAILED + 1)); printf '  FAIL %s\n' "$*"; }
+# A failure also shows what the probe has complained of since the last failure, so that a
+# CI log tells a program that did not answer from one that answered wrong.
+E2E_PROBE_LOG_SHOWN=0
+e2e_fail() {
+  E2E_FAILED=$((E2E_FAILED + 1))
+  printf '  FAIL %s\n' "$*"
+  local log="${E2E_DIR:-}/probe.log" lines
+  [ -s "$log" ] || return 0
+  lines=$(wc -l < "$log")
+  [ "$lines" -gt "$E2E_PROBE_LOG_SHOWN" ] &&
+    tail -n +$((E2E_PROBE_LOG_SHOWN + 1)) "$log" | tail -n 5 | tr -d '\r' | sed 's/^/       probe: /'
+  E2E_PROBE_LOG_SHOWN=$lines
+}
 
 # e2e_expect DESCRIPTION ACTUAL EXPECTED
 e2e_expect() {
@@ -127,11 +139,16 @@ e2e_start_program() {
   E2E_PIDS+=("$E2E_PID")
 }
 
-# Runs the probe; its answer without CRs, its exit code kept.
+# Runs the probe; its answer without CRs, its exit code kept. Exit code 3 means a window did
+# not answer in time (a loaded machine), and only commands that read give it: ask again.
 e2e_probe() {
-  local out rc
-  out=$("$WINE64" "$E2E_BUILD/velmora_probe.exe" "$@" 2>>"$E2E_DIR/probe.log")
-  rc=$?
+  local out rc attempt
+  for attempt in 1 2 3; do
+    out=$("$WINE64" "$E2E_BUILD/velmora_probe.exe" "$@" 2>>"$E2E_DIR/probe.log")
+    rc=$?
+    [ $rc -eq 3 ] || break
+    sleep 0.5
+  done
   [ -n "$out" ] && printf '%s\n' "${out//$'\r'/}"
   return $rc
 }

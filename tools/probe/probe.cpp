@@ -1,7 +1,7 @@
 // velmora_probe: reads and pokes the running program's windows from another process, for the
 // end-to-end tests. Windows are found by their class (see windows/control_ids.h), controls by
 // their id. Texts are printed as UTF-8, one answer per line; the exit code says whether the
-// thing asked for was there.
+// thing asked for was there (3: the window did not answer in time).
 //
 //   wait CLASS [ms]            a visible-or-hidden top-level window of CLASS exists
 //   gone CLASS [ms]            no window of CLASS exists any more
@@ -69,11 +69,17 @@ std::string Escaped(const std::string& text) {
   return out;
 }
 
+// A window that does not answer ends the probe with exit code 3, so that a test can tell a
+// busy program from an empty text and ask again.
 std::wstring WindowText(HWND window) {
   wchar_t buffer[1024] = {};
   // WM_GETTEXT works across processes, where GetWindowText would not ask the window.
-  SendMessageTimeoutW(window, WM_GETTEXT, 1024, reinterpret_cast<LPARAM>(buffer), SMTO_BLOCK,
-                      2000, nullptr);
+  if (!SendMessageTimeoutW(window, WM_GETTEXT, 1024, reinterpret_cast<LPARAM>(buffer),
+                           SMTO_BLOCK, 2000, nullptr)) {
+    std::fprintf(stderr, "no answer to WM_GETTEXT from window %p (error %lu)\n",
+                 static_cast<void*>(window), GetLastError());
+    std::exit(3);
+  }
   return buffer;
 }
 
