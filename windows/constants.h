@@ -20,7 +20,6 @@ inline constexpr wchar_t kSingleInstanceMutexName[] = L"Velmora.SingleInstance";
 
 // The tray icon.
 inline constexpr UINT kTrayIconId = 0;
-inline constexpr int kTrayTipLength = 64;  // szTip of the version-1 record
 
 // Form1's timer: the odometer's tick.
 inline constexpr UINT_PTR kTimer1Id = 1;

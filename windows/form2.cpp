@@ -18,6 +18,8 @@
 
 #include <commctrl.h>
 
+#include <initializer_list>
+
 #include "odometer/travel.h"
 #include "windows/apistuff.h"
 #include "windows/constants.h"
@@ -263,10 +265,11 @@ LRESULT Form2::WindowProc(UINT message, WPARAM wParam, LPARAM lParam) noexcept {
 }
 
 // Opens on the page "Informace".
-void Form2::Form_Load() noexcept {
-  Frame1.SetVisible(false);
-  Frame2.SetVisible(true);
-  Frame3.SetVisible(false);
+void Form2::Form_Load() noexcept { ShowPage(Frame2); }
+
+// The three pages lie on top of each other; only `page` is visible.
+void Form2::ShowPage(Frame& page) noexcept {
+  for (Frame* frame : {&Frame1, &Frame2, &Frame3}) frame->SetVisible(frame == &page);
 }
 
 // The first time it is shown the dialog gets its controls and is centred on the panel, where
@@ -300,23 +303,11 @@ void Form2::Command2_Click() noexcept {
   Hide();
 }
 
-void Form2::Command3_Click() noexcept {
-  Frame1.SetVisible(true);
-  Frame2.SetVisible(false);
-  Frame3.SetVisible(false);
-}
+void Form2::Command3_Click() noexcept { ShowPage(Frame1); }
 
-void Form2::Command4_Click() noexcept {
-  Frame1.SetVisible(false);
-  Frame2.SetVisible(true);
-  Frame3.SetVisible(false);
-}
+void Form2::Command4_Click() noexcept { ShowPage(Frame2); }
 
-void Form2::Command5_Click() noexcept {
-  Frame1.SetVisible(false);
-  Frame2.SetVisible(false);
-  Frame3.SetVisible(true);
-}
+void Form2::Command5_Click() noexcept { ShowPage(Frame3); }
 
 void Form2::Command6_Click() noexcept { Distance = 0; }
 

@@ -60,6 +60,7 @@ class Form2 final : public Form {
   bool CreateFrame3(HFONT font) noexcept;
   void AddTips() noexcept;
   void CentreOnOwner() noexcept;
+  void ShowPage(Frame& page) noexcept;
 
   void Form_Load() noexcept;
   void Form_Activate() noexcept;

@@ -1,4 +1,4 @@
-// Small owners for the handles the windows create: fonts, brushes, icons, menus. Each frees its
+// Small owners for the handles the windows create: fonts, brushes, menus. Each frees its
 // handle once, when replaced or destroyed.
 #pragma once
 
@@ -36,16 +36,12 @@ class UniqueHandle {
 struct GdiObjectFree {
   void operator()(HGDIOBJ object) const noexcept { DeleteObject(object); }
 };
-struct IconFree {
-  void operator()(HICON icon) const noexcept { DestroyIcon(icon); }
-};
 struct MenuFree {
   void operator()(HMENU menu) const noexcept { DestroyMenu(menu); }
 };
 
 using UniqueFont = UniqueHandle<HFONT, GdiObjectFree>;
 using UniqueBrush = UniqueHandle<HBRUSH, GdiObjectFree>;
-using UniqueIcon = UniqueHandle<HICON, IconFree>;
 using UniqueMenu = UniqueHandle<HMENU, MenuFree>;
 
 }  // namespace velmora

@@ -20,11 +20,20 @@ HANDLE gCommonControlsContext = nullptr;
 
 const wchar_t kFrameClass[] = L"Velmora.Frame";
 
+// The screen's dpi across and down. The system dpi does not change while a system-aware
+// program runs, so each is asked for once: twips are turned into pixels on every mouse move
+// over the panel.
+int gScreenDpiX = 0;
+int gScreenDpiY = 0;
+
 int ScreenDpi(int index) {
+  int& cached = index == LOGPIXELSX ? gScreenDpiX : gScreenDpiY;
+  if (cached != 0) return cached;
   HDC screen = GetDC(nullptr);
-  const int dpi = screen != nullptr ? GetDeviceCaps(screen, index) : 96;
-  if (screen != nullptr) ReleaseDC(nullptr, screen);
-  return dpi;
+  if (screen == nullptr) return 96;  // asked again next time
+  cached = GetDeviceCaps(screen, index);
+  ReleaseDC(nullptr, screen);
+  return cached;
 }
 
 int Px(double twips, double twipsPerPixel) { return PixelsFromTwips(twips, twipsPerPixel); }
@@ -36,7 +45,6 @@ HINSTANCE Instance() { return GetModuleHandleW(nullptr); }
 // --- Screen ----------------------------------------------------------------------------------
 
 namespace Screen {
-// The system dpi does not change while a system-aware program runs.
 double TwipsPerPixelX() { return TwipsPerPixelFromDpi(ScreenDpi(LOGPIXELSX)); }
 double TwipsPerPixelY() { return TwipsPerPixelFromDpi(ScreenDpi(LOGPIXELSY)); }
 double Width() { return GetSystemMetrics(SM_CXSCREEN) * TwipsPerPixelX(); }
