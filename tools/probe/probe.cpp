@@ -69,17 +69,23 @@ std::string Escaped(const std::string& text) {
   return out;
 }
 
-// A window that does not answer ends the probe with exit code 3, so that a test can tell a
-// busy program from an empty text and ask again.
-std::wstring WindowText(HWND window) {
-  wchar_t buffer[1024] = {};
-  // WM_GETTEXT works across processes, where GetWindowText would not ask the window.
-  if (!SendMessageTimeoutW(window, WM_GETTEXT, 1024, reinterpret_cast<LPARAM>(buffer),
-                           SMTO_BLOCK, 2000, nullptr)) {
-    std::fprintf(stderr, "no answer to WM_GETTEXT from window %p (error %lu)\n",
+// Sends a question to another process's window and returns the answer. A window that does not
+// answer ends the probe with exit code 3, so that a test can tell a busy program from an empty
+// answer and ask again.
+DWORD_PTR Ask(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
+  DWORD_PTR answer = 0;
+  if (!SendMessageTimeoutW(window, message, wParam, lParam, SMTO_BLOCK, 2000, &answer)) {
+    std::fprintf(stderr, "no answer to message 0x%04X from window %p (error %lu)\n", message,
                  static_cast<void*>(window), GetLastError());
     std::exit(3);
   }
+  return answer;
+}
+
+std::wstring WindowText(HWND window) {
+  wchar_t buffer[1024] = {};
+  // WM_GETTEXT works across processes, where GetWindowText would not ask the window.
+  Ask(window, WM_GETTEXT, 1024, reinterpret_cast<LPARAM>(buffer));
   return buffer;
 }
 
@@ -134,10 +140,6 @@ BOOL CALLBACK PrintChild(HWND child, LPARAM) {
   return TRUE;
 }
 
-HWND FindTopLevelOfClass(const wchar_t* className) {
-  return FindWindowW(className, nullptr);
-}
-
 int Wait(const char* className, int ms, bool present) {
   for (int waited = 0;; waited += 50) {
     if ((Find(className) != nullptr) == present) return 0;
@@ -166,9 +168,9 @@ HWND OpenMessageBox() {
 
 BOOL CALLBACK PrintStatic(HWND child, LPARAM) {
   const std::wstring cls = ClassOf(child);
-  if (_wcsicmp(cls.c_str(), L"Static") == 0 && !WindowText(child).empty()) {
-    std::printf("text\t%s\n", Escaped(Utf8(WindowText(child))).c_str());
-  }
+  if (_wcsicmp(cls.c_str(), L"Static") != 0) return TRUE;
+  const std::wstring text = WindowText(child);
+  if (!text.empty()) std::printf("text\t%s\n", Escaped(Utf8(text)).c_str());
   return TRUE;
 }
 
@@ -226,9 +228,7 @@ int main(int argc, char** argv) {
   }
   if (command == "checked") {
     HWND control = Control(FindOrFail(arg(2)), std::atoi(arg(3)));
-    DWORD_PTR state = 0;
-    SendMessageTimeoutW(control, BM_GETCHECK, 0, 0, SMTO_BLOCK, 2000, &state);
-    std::printf("%d\n", state == BST_CHECKED ? 1 : 0);
+    std::printf("%d\n", Ask(control, BM_GETCHECK, 0, 0) == BST_CHECKED ? 1 : 0);
     return 0;
   }
   if (command == "syscommand") {
@@ -304,14 +304,12 @@ int main(int argc, char** argv) {
     return 0;
   }
   if (command == "menu") {
-    HWND popup = FindTopLevelOfClass(L"#32768");
+    HWND popup = Find("#32768");
     if (!popup || !IsWindowVisible(popup)) {
       std::printf("no menu open\n");
       return 1;
     }
-    DWORD_PTR handle = 0;
-    SendMessageTimeoutW(popup, 0x01E1 /* MN_GETHMENU */, 0, 0, SMTO_BLOCK, 2000, &handle);
-    HMENU menu = reinterpret_cast<HMENU>(handle);
+    HMENU menu = reinterpret_cast<HMENU>(Ask(popup, 0x01E1 /* MN_GETHMENU */, 0, 0));
     const int count = GetMenuItemCount(menu);
     for (int i = 0; i < count; ++i) {
       wchar_t buffer[256] = {};
