@@ -57,10 +57,10 @@ e2e_install_fonts() {
 e2e_template_prefix() {
   local lang=$1 template="$E2E_WORK/template-${1%%.*}"
   if [ ! -f "$template/.ready" ]; then
-    rm -rf "$template"
     mkdir -p "$E2E_WORK"
     (flock 9
      if [ ! -f "$template/.ready" ]; then
+       rm -rf "$template"  # left half made by a run that was stopped
        WINEPREFIX="$template" LANG=$lang timeout 180 "$WINE64" wineboot -i >/dev/null 2>&1
        WINEPREFIX="$template" timeout 60 /usr/lib/wine/wineserver -w
        e2e_install_fonts "$template"
