@@ -11,6 +11,7 @@ E2E_BUILD=${E2E_BUILD:-$E2E_ROOT/build/win64}
 E2E_WORK=${E2E_WORK:-$E2E_ROOT/build/e2e}
 E2E_SHOTS=${E2E_SHOTS:-$E2E_ROOT/build/screenshots}
 WINE64=/usr/lib/wine/wine64
+WINESERVER=/usr/lib/wine/wineserver
 export WINEDEBUG=-all
 
 E2E_PASSED=0
@@ -62,7 +63,7 @@ e2e_template_prefix() {
      if [ ! -f "$template/.ready" ]; then
        rm -rf "$template"  # left half made by a run that was stopped
        WINEPREFIX="$template" LANG=$lang timeout 180 "$WINE64" wineboot -i >/dev/null 2>&1
-       WINEPREFIX="$template" timeout 60 /usr/lib/wine/wineserver -w
+       WINEPREFIX="$template" timeout 60 "$WINESERVER" -w
        e2e_install_fonts "$template"
        touch "$template/.ready"
      fi) 9>"$E2E_WORK/.template.lock"
@@ -76,6 +77,17 @@ e2e_free_display() {
     [ -e "/tmp/.X$n-lock" ] || [ -e "/tmp/.X11-unix/X$n" ] || { echo "$n"; return; }
   done
   return 1
+}
+
+# Starts an Xvfb screen on a free display and waits until it answers; sets E2E_XVFB (its
+# process) and exports DISPLAY.
+e2e_start_xvfb() {
+  local display i
+  display=$(e2e_free_display) || return 1
+  Xvfb ":$display" -screen 0 1024x768x24 -nolisten tcp >/dev/null 2>&1 &
+  E2E_XVFB=$!
+  export DISPLAY=":$display"
+  for i in $(seq 1 50); do xdpyinfo >/dev/null 2>&1 && break; sleep 0.1; done
 }
 
 # e2e_begin NAME [LANG]: a screen, a prefix and the paths of this test.
@@ -92,20 +104,14 @@ e2e_begin() {
   export WINEPREFIX="$E2E_DIR/prefix"
   E2E_WINDOWS="$WINEPREFIX/drive_c/windows"
   E2E_INI="$E2E_WINDOWS/vl.ini"
-  local display
-  display=$(e2e_free_display) || { e2e_fail "no free X display"; e2e_end; }
-  Xvfb ":$display" -screen 0 1024x768x24 -nolisten tcp >/dev/null 2>&1 &
-  E2E_XVFB=$!
-  export DISPLAY=":$display"
-  local i
-  for i in $(seq 1 50); do xdpyinfo >/dev/null 2>&1 && break; sleep 0.1; done
+  e2e_start_xvfb || { e2e_fail "no free X display"; e2e_end; }
   trap e2e_cleanup EXIT
 }
 
 e2e_cleanup() {
   local pid
   for pid in "${E2E_PIDS[@]}"; do kill -9 "$pid" 2>/dev/null; done
-  [ -n "${WINEPREFIX:-}" ] && timeout 20 /usr/lib/wine/wineserver -k 2>/dev/null
+  [ -n "${WINEPREFIX:-}" ] && timeout 20 "$WINESERVER" -k 2>/dev/null
   [ -n "${E2E_XVFB:-}" ] && kill "$E2E_XVFB" 2>/dev/null
   wait 2>/dev/null
   # The prefix is large; keep only the test's screenshots and logs.

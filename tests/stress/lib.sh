@@ -12,7 +12,6 @@ source "$(dirname "${BASH_SOURCE[0]}")/../e2e/lib.sh"
 
 STRESS_QUICK=${STRESS_QUICK:-0}
 for stress_arg in "$@"; do [ "$stress_arg" = --quick ] && STRESS_QUICK=1; done
-WINESERVER=/usr/lib/wine/wineserver
 E2E_WORK=${STRESS_WORK:-$E2E_ROOT/build/stress}
 E2E_SHOTS=$E2E_WORK/screenshots
 
