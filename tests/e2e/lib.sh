@@ -210,13 +210,16 @@ e2e_wait_exit() {
 }
 
 # The tray icon: Wine shows it in its "Wine System Tray" window; the first icon sits in the
-# window's first 20×20 cell.
+# window's first 20×20 cell. Where Wine's windows are unmanaged (the stress cases), Wine draws
+# the tray window's frame and caption itself: the icons sit in the client area at the bottom,
+# inside a 3-pixel border.
 e2e_tray_point() {
-  local info x y
+  local info x y h
   info=$(xwininfo -name "Wine System Tray" 2>/dev/null) || return 1
   x=$(sed -n 's/.*Absolute upper-left X: *//p' <<<"$info")
   y=$(sed -n 's/.*Absolute upper-left Y: *//p' <<<"$info")
-  echo "$((x + 10)) $((y + 10))"
+  h=$(sed -n 's/.*Height: *//p' <<<"$info")
+  if ((h > 30)); then echo "$((x + 13)) $((y + h - 13))"; else echo "$((x + 10)) $((y + 10))"; fi
 }
 e2e_tray_present() { xwininfo -name "Wine System Tray" 2>/dev/null | grep -q IsViewable; }
 e2e_tray_absent() { ! e2e_tray_present; }
@@ -229,14 +232,17 @@ e2e_tray_hover() {
   xdotool mousemove $point; sleep 0.3
 }
 
-e2e_tray_click() {
+# e2e_click BUTTON: a click as a hand makes it, the button held for 50 ms. Wine's tray can lose
+# a press and release that arrive together: xdotool's "click" on the icon failed to open the
+# menu 2 to 5 times in 30.
+e2e_click() { xdotool mousedown "$1" sleep 0.05 mouseup "$1"; }
+
+e2e_tray_click() {  # e2e_tray_click BUTTON
   local point
   point=$(e2e_tray_point) || return 1
   # shellcheck disable=SC2086
   xdotool mousemove $point; sleep 0.1
-  # Held for a moment, as a hand does: Wine's tray can lose a press and release that arrive
-  # together.
-  xdotool mousedown "$1" sleep 0.05 mouseup "$1"
+  e2e_click "$1"
 }
 
 e2e_shot() { import -window root "$E2E_SHOTS/$1.png" 2>/dev/null; }

@@ -64,31 +64,11 @@ stress_alive() { kill -0 "$E2E_PID" 2>/dev/null; }
 stress_dialog_visible() { e2e_probe window Velmora.Form2 | grep -o 'visible=[01]' | cut -d= -f2; }
 stress_dialog_shown() { [ "$(stress_dialog_visible)" = 1 ]; }
 
-# The tray icon's first cell. The tray window is unmanaged here, so Wine draws its frame and
-# caption itself: the icons sit in the client area at the bottom, inside a 3-pixel border.
-stress_tray_point() {
-  local info x y h
-  info=$(xwininfo -name "Wine System Tray" 2>/dev/null) || return 1
-  x=$(sed -n 's/.*Absolute upper-left X: *//p' <<<"$info")
-  y=$(sed -n 's/.*Absolute upper-left Y: *//p' <<<"$info")
-  h=$(sed -n 's/.*Height: *//p' <<<"$info")
-  if ((h > 30)); then echo "$((x + 13)) $((y + h - 13))"; else echo "$((x + 10)) $((y + 10))"; fi
-}
-# A click as a hand makes it, the button held for 50 ms: an instant press and release (xdotool's
-# "click") on the icon failed to open the menu 2 to 5 times in 30 under Wine.
-stress_click() { xdotool mousedown "$1" sleep 0.05 mouseup "$1"; }
-stress_tray_click() {  # stress_tray_click BUTTON
-  local point
-  point=$(stress_tray_point) || return 1
-  # shellcheck disable=SC2086
-  xdotool mousemove $point && stress_click "$1"
-}
-
 # Opens the settings dialog as the user does: right click on the tray icon, "&Nastevení".
 stress_open_dialog() {
   local try
   for try in 1 2 3; do
-    stress_tray_click 3
+    e2e_tray_click 3
     if e2e_wait_for 5 e2e_probe menu >/dev/null; then
       xdotool key n
       e2e_wait_for 5 stress_dialog_shown && return 0

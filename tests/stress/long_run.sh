@@ -72,7 +72,7 @@ xdotool mousemove "$START_X" "$START_Y"
 stress_start
 stress_wait_panel && stress_wait_ticking || { e2e_fail "the program did not start"; e2e_end; }
 e2e_expect "the stored total is shown" "$(e2e_text Velmora.Form1 103)" "$START_TOTAL"
-read -r TRAY_X TRAY_Y < <(stress_tray_point)
+read -r TRAY_X TRAY_Y < <(e2e_tray_point)
 
 : >"$WORK/seen.txt"
 : >"$WORK/checkpoints.txt"
@@ -100,7 +100,7 @@ while ((SECONDS - start < SECONDS_TO_RUN)); do
   if ((action % 2 == 0)); then
     xdotool mousemove "$TRAY_X" "$TRAY_Y" sleep "$HOLD"
     echo "$TRAY_X $TRAY_Y" >>"$WORK/seen.txt"
-    stress_click 3
+    e2e_click 3
     if e2e_wait_for 5 menu_open; then
       if ((action % 4 == 0)); then
         xdotool key n

@@ -29,7 +29,7 @@ for ((restart = 1; restart <= RESTARTS; restart++)); do
   e2e_true "restart $restart: the notification area loses the icon" e2e_wait_for 5 tray_gone
   e2e_probe taskbarcreated Velmora.Form1 >/dev/null
   e2e_true "restart $restart: after \"TaskbarCreated\" the icon is back" e2e_wait_for 5 tray_shown
-  stress_tray_click 1
+  e2e_tray_click 1
   e2e_true "restart $restart: a left click on it shows the panel" e2e_wait_for 5 panel_visible
   e2e_true "restart $restart: the program runs on" stress_alive
 done
@@ -40,9 +40,9 @@ e2e_wait_for 5 panel_hidden
 e2e_probe taskbarcreated Velmora.Form1 >/dev/null
 sleep 0.5
 e2e_true "\"TaskbarCreated\" with the icon in place keeps it" tray_shown
-stress_tray_click 1
+e2e_tray_click 1
 e2e_true "and a left click still shows the panel" e2e_wait_for 5 panel_visible
-stress_tray_click 3
+e2e_tray_click 3
 if e2e_wait_for 5 menu_open; then
   e2e_pass "a right click still opens the menu"
   xdotool key Escape
