@@ -14,12 +14,6 @@ visible_pages() {  # which of the three frames are visible, as "Frame1 Frame2 Fr
   list=$(e2e_probe children $D)
   for id in 211 212 213; do awk -F'\t' -v id=$id '$1 == id { printf "%s", $3; exit }' <<<"$list"; done
 }
-open_dialog() {
-  e2e_tray_click 3
-  e2e_wait_for 5 e2e_probe menu >/dev/null
-  xdotool key n
-  e2e_wait_dialog_is 1
-}
 
 # Rests the cursor on the dialog's empty lower left corner. Wine keeps its own idea of where
 # the cursor is from the pointer's moves over its windows; resting on one keeps it current.
@@ -36,7 +30,7 @@ focus_dialog() {
   sleep 0.3
 }
 
-open_dialog
+e2e_open_dialog
 e2e_expect "\"&Nastevení\" shows the dialog" "$(e2e_probe window $D | grep -o 'visible=[01]')" visible=1
 e2e_expect "the dialog's title" "$(e2e_probe window $D | sed -n 's/.* title=//p')" "Nastavení"
 e2e_expect "the dialog opens on the page Informace" "$(visible_pages)" 010
@@ -88,7 +82,7 @@ e2e_expect "Ok stores the new colour" "$(e2e_ini_value bbr)" 200
 e2e_expect "Ok stores the total" "$(e2e_ini_value value)" "$saved"
 x=$(e2e_window_field x); y=$(e2e_window_field y)
 e2e_expect "the panel keeps the old colour after Ok" "$(e2e_pixel $((x + 3)) $((y + 64)))" 00BF00
-open_dialog
+e2e_open_dialog
 e2e_probe move $D 100 100  # off the panel, which it would hide
 e2e_probe click $D 207; sleep 0.5
 e2e_expect "\"<>\" paints the new colour" "$(e2e_pixel $((x + 3)) $((y + 64)))" C8BF00
@@ -104,13 +98,13 @@ e2e_expect "Storno hides the dialog" "$(e2e_probe window $D | grep -o 'visible=[
 e2e_expect "Storno after a reset brings back the saved total" "$(e2e_text Velmora.Form1 103)" "$saved"
 
 # Enter presses Ok and Esc presses Storno.
-open_dialog
+e2e_open_dialog
 e2e_probe click $D 203; sleep 0.2
 e2e_probe settext $D 232 90
 focus_dialog
 xdotool key Return; e2e_wait_dialog_is 0
 e2e_expect "Enter presses Ok" "$(e2e_ini_value bbg)" 90
-open_dialog
+e2e_open_dialog
 e2e_probe click $D 203; sleep 0.2
 e2e_probe settext $D 232 15
 focus_dialog
@@ -119,12 +113,12 @@ e2e_expect "Esc presses Storno" "$(e2e_probe window $D | grep -o 'visible=[01]')
 e2e_expect "Storno reloads the fields from the file" "$(e2e_text $D 232)" 90
 
 # Not carried over: Ok stores 0 and Storno sets the total to 0.
-open_dialog
+e2e_open_dialog
 e2e_probe click $D 203; sleep 0.2
 [ "$(e2e_probe checked $D 221)" = 1 ] && e2e_probe click $D 221; sleep 0.2
 e2e_probe click $D 1; e2e_wait_dialog_is 0
 e2e_expect "a count that does not carry over is saved as 0" "$(e2e_ini | head -n 2 | tr '\n' ' ')" "value=0 nulovat=0 "
-open_dialog
+e2e_open_dialog
 e2e_probe click $D 2; e2e_wait_dialog_is 0
 e2e_expect "Storno with the count not carried over sets 0" "$(e2e_text Velmora.Form1 103)" 0
 e2e_end

@@ -245,6 +245,24 @@ e2e_tray_click() {  # e2e_tray_click BUTTON
   e2e_click "$1"
 }
 
+# Right click on the tray icon; waits for the pop-up menu.
+e2e_open_menu() { e2e_tray_click 3 && e2e_wait_for 5 e2e_menu_open; }
+
+# Opens the settings dialog as the user does: the tray menu, "&Nastevení". A click the tray
+# lost is tried again, up to three times.
+e2e_open_dialog() {
+  local try
+  for try in 1 2 3; do
+    if e2e_open_menu; then
+      xdotool key n
+      e2e_wait_dialog_is 1 && return 0
+    fi
+    xdotool key Escape
+    sleep 0.5
+  done
+  return 1
+}
+
 e2e_shot() { import -window root "$E2E_SHOTS/$1.png" 2>/dev/null; }
 
 # The colour of one screen pixel as RRGGBB.

@@ -9,20 +9,16 @@ e2e_write_ini "value=4321" "nulovat=1" "taskbar=0" "bbr=0" "bbg=191" "bbb=0" "bt
 e2e_start
 e2e_wait_panel
 
-# open_menu: right click on the icon, wait for the pop-up. (Its items and captions are read
-# back from the menu itself by a Windows unit test: Wine does not lend a menu to another process.)
-open_menu() {
-  e2e_tray_click 3
-  e2e_wait_for 5 e2e_menu_open
-}
-e2e_true "a right click on the icon opens the menu" open_menu
+# The menu's items and captions are read back from the menu itself by a Windows unit test: Wine
+# does not lend a menu to another process.
+e2e_true "a right click on the icon opens the menu" e2e_open_menu
 e2e_shot tray-menu
 sleep 0.5
 xdotool key Escape
 e2e_true "Esc closes the menu" e2e_wait_for 5 e2e_menu_closed
 e2e_expect "dismissing the menu changes nothing" "$(e2e_window_field visible)" 1
 
-open_menu; xdotool key i
+e2e_open_menu; xdotool key i
 e2e_wait_for 5 e2e_probe msgbox >/dev/null 2>&1
 e2e_expect "\"&Info\" shows the box titled Informace" "$(e2e_probe msgbox | sed -n 's/^title\t//p')" "Informace"
 e2e_expect "the box's two lines are joined by a carriage return alone" \
@@ -31,18 +27,18 @@ e2e_expect "the box's two lines are joined by a carriage return alone" \
 e2e_shot info-box
 e2e_probe pressmsgbox; sleep 0.5
 
-open_menu; xdotool key h; e2e_wait_panel_is 0
+e2e_open_menu; xdotool key h; e2e_wait_panel_is 0
 e2e_expect "\"&Hide\" hides the panel" "$(e2e_window_field visible)" 0
-open_menu; xdotool key h; sleep 1
+e2e_open_menu; xdotool key h; sleep 1
 e2e_expect "\"&Hide\" on a hidden panel changes nothing" "$(e2e_window_field visible)" 0
-open_menu; xdotool key s; e2e_wait_panel_is 1
+e2e_open_menu; xdotool key s; e2e_wait_panel_is 1
 e2e_expect "\"&Show\" shows the panel" "$(e2e_window_field visible)" 1
-open_menu; xdotool key s; sleep 1
+e2e_open_menu; xdotool key s; sleep 1
 e2e_expect "\"&Show\" on a shown panel changes nothing" "$(e2e_window_field visible)" 1
 
 e2e_tray_hover  # the cursor rests on the icon, so the total stays put while the menu is used
 total=$(e2e_text Velmora.Form1 103)
-open_menu; xdotool key c
+e2e_open_menu; xdotool key c
 e2e_true "\"&Close\" ends the program" e2e_wait_exit 20
 e2e_expect "\"&Close\" writes the total" "$(e2e_ini_value value)" "$total"
 e2e_true "\"&Close\" removes the tray icon" e2e_wait_for 5 e2e_tray_absent

@@ -64,21 +64,6 @@ stress_alive() { kill -0 "$E2E_PID" 2>/dev/null; }
 stress_dialog_visible() { e2e_probe window Velmora.Form2 | grep -o 'visible=[01]' | cut -d= -f2; }
 stress_dialog_shown() { [ "$(stress_dialog_visible)" = 1 ]; }
 
-# Opens the settings dialog as the user does: right click on the tray icon, "&Nastevení".
-stress_open_dialog() {
-  local try
-  for try in 1 2 3; do
-    e2e_tray_click 3
-    if e2e_wait_for 5 e2e_probe menu >/dev/null; then
-      xdotool key n
-      e2e_wait_for 5 stress_dialog_shown && return 0
-    fi
-    xdotool key Escape
-    sleep 0.5
-  done
-  return 1
-}
-
 # stress_wait_window CLASS [SECONDS]: waits until a window of CLASS exists, asking with short
 # probes: a probe that waits inside itself from the program's first moment makes a start after
 # a killed one take about two seconds longer under Wine.

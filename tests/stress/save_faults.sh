@@ -97,7 +97,7 @@ run_fault() {  # run_fault NAME WHAT
   local name=$1 what=$2 total saved
   echo "-- fault: $what"
   stress_on_exit "undo_$name"
-  stress_open_dialog || e2e_fail "$name: the dialog did not open"
+  e2e_open_dialog || e2e_fail "$name: the dialog did not open"
   move_cursor
   cp "$E2E_INI" "$WORK/before"
   total=$(e2e_text Velmora.Form1 103)
@@ -184,7 +184,7 @@ apply_locked || e2e_fail "start-up lock: the file could not be locked"
 start_program
 e2e_note "panel at start while locked: $(e2e_text Velmora.Form1 103) (file: $stored)"
 undo_locked
-stress_open_dialog || e2e_fail "start-up lock: the dialog did not open"
+e2e_open_dialog || e2e_fail "start-up lock: the dialog did not open"
 e2e_probe click $D 1 >/dev/null
 if e2e_wait_for 10 message_box_open; then
   e2e_pass "start-up lock: Ok tells the user it did not save"

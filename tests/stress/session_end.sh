@@ -15,7 +15,7 @@ for ((session = 1; session <= SESSIONS; session++)); do
   stress_start
   stress_wait_panel && stress_wait_ticking
   if ((session == 2)); then
-    stress_open_dialog || e2e_fail "session $session: the dialog did not open"
+    e2e_open_dialog || e2e_fail "session $session: the dialog did not open"
   fi
   xdotool mousemove $((200 + session * 61)) $((150 + session * 37))
   sleep 0.3
