@@ -19,7 +19,7 @@ visible_pages() {  # which of the three frames are visible, as "Frame1 Frame2 Fr
 # the cursor is from the pointer's moves over its windows; resting on one keeps it current.
 rest_on_dialog() {
   local dx dy dh
-  read -r dx dy dh < <(e2e_probe window $D | sed -n 's/.* x=\([-0-9]*\) y=\([-0-9]*\) w=[0-9]* h=\([0-9]*\).*/\1 \2 \3/p')
+  dx=$(e2e_window_field x $D); dy=$(e2e_window_field y $D); dh=$(e2e_window_field h $D)
   xdotool mousemove $((dx + 15)) $((dy + dh - 8))
   sleep 0.5
 }
@@ -31,8 +31,8 @@ focus_dialog() {
 }
 
 e2e_open_dialog
-e2e_expect "\"&Nastevení\" shows the dialog" "$(e2e_probe window $D | grep -o 'visible=[01]')" visible=1
-e2e_expect "the dialog's title" "$(e2e_probe window $D | sed -n 's/.* title=//p')" "Nastavení"
+e2e_expect "\"&Nastevení\" shows the dialog" "$(e2e_window_field visible $D)" 1
+e2e_expect "the dialog's title" "$(e2e_window_field title $D)" "Nastavení"
 e2e_expect "the dialog opens on the page Informace" "$(visible_pages)" 010
 e2e_shot dialog-informace
 
@@ -77,7 +77,7 @@ e2e_probe click $D 203; sleep 0.2
 e2e_probe settext $D 231 200
 saved=$(e2e_text Velmora.Form1 103)
 e2e_probe click $D 1; e2e_wait_dialog_is 0
-e2e_expect "Ok hides the dialog" "$(e2e_probe window $D | grep -o 'visible=[01]')" visible=0
+e2e_expect "Ok hides the dialog" "$(e2e_window_field visible $D)" 0
 e2e_expect "Ok stores the new colour" "$(e2e_ini_value bbr)" 200
 e2e_expect "Ok stores the total" "$(e2e_ini_value value)" "$saved"
 x=$(e2e_window_field x); y=$(e2e_window_field y)
@@ -94,7 +94,7 @@ e2e_probe click $D 206; sleep 0.5
 e2e_expect "\"Vynuloavat\" resets the total" "$(e2e_text Velmora.Form1 103)" 0
 e2e_expect "the page Hodnoty shows the reset" "$(e2e_text $D 261)" 0
 e2e_probe click $D 2; e2e_wait_dialog_is 0
-e2e_expect "Storno hides the dialog" "$(e2e_probe window $D | grep -o 'visible=[01]')" visible=0
+e2e_expect "Storno hides the dialog" "$(e2e_window_field visible $D)" 0
 e2e_expect "Storno after a reset brings back the saved total" "$(e2e_text Velmora.Form1 103)" "$saved"
 
 # Enter presses Ok and Esc presses Storno.
@@ -109,7 +109,7 @@ e2e_probe click $D 203; sleep 0.2
 e2e_probe settext $D 232 15
 focus_dialog
 xdotool key Escape; e2e_wait_dialog_is 0
-e2e_expect "Esc presses Storno" "$(e2e_probe window $D | grep -o 'visible=[01]')" visible=0
+e2e_expect "Esc presses Storno" "$(e2e_window_field visible $D)" 0
 e2e_expect "Storno reloads the fields from the file" "$(e2e_text $D 232)" 90
 
 # Not carried over: Ok stores 0 and Storno sets the total to 0.

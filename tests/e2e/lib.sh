@@ -175,19 +175,21 @@ e2e_wait_panel() {
   sleep 1
 }
 
-# One field of the probe's "window" answer; the title is last and may hold blanks.
+# e2e_window_field FIELD [CLASS]: one field of the probe's "window" answer for the window of
+# CLASS (the panel by default); the title is last and may hold blanks.
 e2e_window_field() {
+  local class=${2:-Velmora.Form1}
   if [ "$1" = title ]; then
-    e2e_probe window Velmora.Form1 | sed -n 's/.* title=//p'
+    e2e_probe window "$class" | sed -n 's/.* title=//p'
   else
-    e2e_probe window Velmora.Form1 | sed 's/ title=.*//' | tr ' ' '\n' | sed -n "s/^$1=//p"
+    e2e_probe window "$class" | sed 's/ title=.*//' | tr ' ' '\n' | sed -n "s/^$1=//p"
   fi
 }
 e2e_text() { e2e_probe text "$1" "$2"; }
 
 # Showing and hiding take Wine up to a second without a window manager: wait for them.
 e2e_panel_is() { [ "$(e2e_window_field visible)" = "$1" ]; }
-e2e_dialog_is() { [ "$(e2e_probe window Velmora.Form2 | grep -o 'visible=[01]')" = "visible=$1" ]; }
+e2e_dialog_is() { [ "$(e2e_window_field visible Velmora.Form2)" = "$1" ]; }
 e2e_wait_panel_is() { e2e_wait_for "${2:-5}" e2e_panel_is "$1"; }
 e2e_wait_dialog_is() { e2e_wait_for "${2:-5}" e2e_dialog_is "$1"; }
 e2e_menu_open() { e2e_probe menu >/dev/null; }

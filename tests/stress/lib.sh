@@ -60,10 +60,6 @@ stress_write_ini() { e2e_write_ini "value=$1" "${STRESS_OPTIONS[@]}"; }
 
 stress_alive() { kill -0 "$E2E_PID" 2>/dev/null; }
 
-# The dialog's visibility: 1, 0, or nothing when it does not exist.
-stress_dialog_visible() { e2e_probe window Velmora.Form2 | grep -o 'visible=[01]' | cut -d= -f2; }
-stress_dialog_shown() { [ "$(stress_dialog_visible)" = 1 ]; }
-
 # stress_wait_window CLASS [SECONDS]: waits until a window of CLASS exists, asking with short
 # probes: a probe that waits inside itself from the program's first moment makes a start after
 # a killed one take about two seconds longer under Wine.

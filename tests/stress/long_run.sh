@@ -63,9 +63,6 @@ reference() {
 }
 
 rss_kb() { awk '/^VmRSS:/ { print $2 }' "/proc/$E2E_PID/status" 2>/dev/null; }
-menu_open() { e2e_probe menu >/dev/null; }
-menu_closed() { ! e2e_probe menu >/dev/null; }
-dialog_hidden() { [ "$(stress_dialog_visible)" = 0 ]; }
 
 stress_write_ini "$START_TOTAL"
 xdotool mousemove "$START_X" "$START_Y"
@@ -101,18 +98,18 @@ while ((SECONDS - start < SECONDS_TO_RUN)); do
     xdotool mousemove "$TRAY_X" "$TRAY_Y" sleep "$HOLD"
     echo "$TRAY_X $TRAY_Y" >>"$WORK/seen.txt"
     e2e_click 3
-    if e2e_wait_for 5 menu_open; then
+    if e2e_wait_for 5 e2e_menu_open; then
       if ((action % 4 == 0)); then
         xdotool key n
-        if e2e_wait_for 5 stress_dialog_shown; then
+        if e2e_wait_for 5 e2e_dialog_is 1; then
           e2e_probe click Velmora.Form2 1 >/dev/null
-          if e2e_wait_for 5 dialog_hidden; then dialogs=$((dialogs + 1)); else dialogs_failed=$((dialogs_failed + 1)); fi
+          if e2e_wait_for 5 e2e_dialog_is 0; then dialogs=$((dialogs + 1)); else dialogs_failed=$((dialogs_failed + 1)); fi
         else
           dialogs_failed=$((dialogs_failed + 1))
         fi
       else
         xdotool key Escape
-        if e2e_wait_for 5 menu_closed; then menus=$((menus + 1)); else menus_failed=$((menus_failed + 1)); fi
+        if e2e_wait_for 5 e2e_menu_closed; then menus=$((menus + 1)); else menus_failed=$((menus_failed + 1)); fi
       fi
     else
       menus_failed=$((menus_failed + 1))

@@ -117,7 +117,7 @@ run_fault() {  # run_fault NAME WHAT
   e2e_probe pressmsgbox >/dev/null
   e2e_wait_for 5 message_box_gone
   e2e_true "$name: the program runs on" stress_alive
-  e2e_expect "$name: the dialog stays open" "$(stress_dialog_visible)" 1
+  e2e_expect "$name: the dialog stays open" "$(e2e_window_field visible $D)" 1
   e2e_true "$name: the previous file is intact" intact "$name"
   e2e_true "$name: no temporary file is left" no_temporary
 
@@ -125,7 +125,7 @@ run_fault() {  # run_fault NAME WHAT
   move_cursor
   total=$(e2e_text Velmora.Form1 103)
   e2e_probe click $D 1 >/dev/null
-  if e2e_wait_for 10 e2e_not_shown_dialog; then
+  if e2e_wait_for 10 e2e_dialog_is 0; then
     e2e_pass "$name: once the fault is gone Ok saves and hides the dialog"
   else
     e2e_fail "$name: once the fault is gone Ok did not hide the dialog"
@@ -156,8 +156,6 @@ run_fault() {  # run_fault NAME WHAT
   start_program || return
   e2e_expect "$name: the next start shows the last saved total" "$(e2e_text Velmora.Form1 103)" "$saved"
 }
-
-e2e_not_shown_dialog() { [ "$(stress_dialog_visible)" = 0 ]; }
 
 stress_write_ini 5000
 xdotool mousemove 100 100

@@ -10,40 +10,35 @@ source "$(dirname "$0")/lib.sh"
 stress_begin shell_restart
 
 RESTARTS=$([ "$STRESS_QUICK" = 1 ] && echo 2 || echo 5)
-tray_shown() { xwininfo -name "Wine System Tray" 2>/dev/null | grep -q 'Map State: IsViewable'; }
-tray_gone() { ! tray_shown; }
-panel_visible() { [ "$(e2e_window_field visible)" = 1 ]; }
-panel_hidden() { [ "$(e2e_window_field visible)" = 0 ]; }
-menu_open() { e2e_probe menu >/dev/null; }
 
 stress_write_ini 2000
 xdotool mousemove 300 300
 stress_start
 stress_wait_panel && stress_wait_ticking
-e2e_true "the tray icon is there at start" e2e_wait_for 5 tray_shown
+e2e_true "the tray icon is there at start" e2e_wait_for 5 e2e_tray_present
 
 for ((restart = 1; restart <= RESTARTS; restart++)); do
   e2e_probe syscommand Velmora.Form1 minimize >/dev/null
-  e2e_wait_for 5 panel_hidden
+  e2e_wait_for 5 e2e_panel_is 0
   e2e_probe traydelete Velmora.Form1 >/dev/null
-  e2e_true "restart $restart: the notification area loses the icon" e2e_wait_for 5 tray_gone
+  e2e_true "restart $restart: the notification area loses the icon" e2e_wait_for 5 e2e_tray_absent
   e2e_probe taskbarcreated Velmora.Form1 >/dev/null
-  e2e_true "restart $restart: after \"TaskbarCreated\" the icon is back" e2e_wait_for 5 tray_shown
+  e2e_true "restart $restart: after \"TaskbarCreated\" the icon is back" e2e_wait_for 5 e2e_tray_present
   e2e_tray_click 1
-  e2e_true "restart $restart: a left click on it shows the panel" e2e_wait_for 5 panel_visible
+  e2e_true "restart $restart: a left click on it shows the panel" e2e_wait_for 5 e2e_panel_is 1
   e2e_true "restart $restart: the program runs on" stress_alive
 done
 
 # "TaskbarCreated" while the icon is there.
 e2e_probe syscommand Velmora.Form1 minimize >/dev/null
-e2e_wait_for 5 panel_hidden
+e2e_wait_for 5 e2e_panel_is 0
 e2e_probe taskbarcreated Velmora.Form1 >/dev/null
 sleep 0.5
-e2e_true "\"TaskbarCreated\" with the icon in place keeps it" tray_shown
+e2e_true "\"TaskbarCreated\" with the icon in place keeps it" e2e_tray_present
 e2e_tray_click 1
-e2e_true "and a left click still shows the panel" e2e_wait_for 5 panel_visible
+e2e_true "and a left click still shows the panel" e2e_wait_for 5 e2e_panel_is 1
 e2e_tray_click 3
-if e2e_wait_for 5 menu_open; then
+if e2e_wait_for 5 e2e_menu_open; then
   e2e_pass "a right click still opens the menu"
   xdotool key Escape
 else
@@ -56,5 +51,5 @@ total=$(e2e_text Velmora.Form1 103)
 e2e_probe close Velmora.Form1 >/dev/null
 e2e_true "the program ends when closed" e2e_wait_exit 20
 e2e_expect "the total is saved" "$(stress_value)" "$total"
-e2e_true "the tray icon is removed at the end" e2e_wait_for 5 tray_gone
+e2e_true "the tray icon is removed at the end" e2e_wait_for 5 e2e_tray_absent
 e2e_end
