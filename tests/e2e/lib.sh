@@ -131,9 +131,17 @@ e2e_write_ini() {
   printf '%s\r\n' "$@" > "$E2E_INI"
 }
 
-# The settings file as lines without their CR.
-e2e_ini() { tr -d '\r' < "$E2E_INI"; }
-e2e_ini_value() { e2e_ini | sed -n "s/^$1=//p" | head -n 1; }
+# The options most tests start from, lines 2 to 9 of the settings file: the count carried
+# over, the panel shown at start, the default colours.
+E2E_OPTIONS=("nulovat=1" "taskbar=0" "bbr=0" "bbg=191" "bbb=0" "btr=120" "btg=50" "btb=0")
+
+# e2e_write_standard_ini TOTAL: the settings file with the total TOTAL and those options.
+e2e_write_standard_ini() { e2e_write_ini "value=$1" "${E2E_OPTIONS[@]}"; }
+
+# The settings file (or FILE) as lines without their CR.
+e2e_ini() { tr -d '\r' < "${1:-$E2E_INI}"; }
+# e2e_ini_value KEY [FILE]: the first value of KEY in the settings file (or FILE).
+e2e_ini_value() { e2e_ini "${2:-}" | sed -n "s/^$1=//p" | head -n 1; }
 
 e2e_start() { e2e_start_program "$E2E_BUILD/velmora.exe" "$@"; }
 

@@ -4,7 +4,7 @@
 source "$(dirname "$0")/lib.sh"
 e2e_begin persistence
 
-e2e_write_ini "value=12345" "nulovat=1" "taskbar=0" "bbr=0" "bbg=191" "bbb=0" "btr=120" "btg=50" "btb=0"
+e2e_write_standard_ini 12345
 xdotool mousemove 100 100
 e2e_start
 e2e_wait_panel

@@ -106,10 +106,10 @@ for entry in "${CASES[@]}"; do
   if ! stress_well_formed "$E2E_INI"; then
     e2e_fail "$name: the file written on close is not nine well-formed lines"
     cp "$E2E_INI" "$WORK/bad-$name" 2>/dev/null
-  elif [ "$expected" = "*" ] || [ "$(stress_value)" = "$expected" ]; then
-    e2e_pass "$name: writes a well-formed file (value=$(stress_value)$([ "$expected" = "*" ] || echo ", as expected"))"
+  elif [ "$expected" = "*" ] || [ "$(e2e_ini_value value)" = "$expected" ]; then
+    e2e_pass "$name: writes a well-formed file (value=$(e2e_ini_value value)$([ "$expected" = "*" ] || echo ", as expected"))"
   else
-    e2e_fail "$name: the file holds value=$(stress_value), expected $expected"
+    e2e_fail "$name: the file holds value=$(e2e_ini_value value), expected $expected"
   fi
 done
 e2e_note "files tried: $tried (${#GENERATED[@]} made here, $((tried - ${#GENERATED[@]})) from the fuzz corpus)"

@@ -14,7 +14,7 @@ SEED=${STRESS_SEED:-$(( $(date +%s) % 32768 ))}
 RANDOM=$SEED
 e2e_note "$KILLS kills, seed $SEED (STRESS_SEED=$SEED repeats the kill moments)"
 WORK=$E2E_DIR
-EXPECTED_OPTIONS=$(printf '%s\n' "${STRESS_OPTIONS[@]}")
+EXPECTED_OPTIONS=$(printf '%s\n' "${E2E_OPTIONS[@]}")
 
 # The cursor keeps moving for the whole case, so the total keeps growing.
 mover() {
@@ -45,11 +45,11 @@ check_file() {  # check_file OLD_VALUE -> prints what is wrong, if anything
     return
   fi
   [ "$(tr -d '\r' <"$E2E_INI" | tail -n 8)" = "$EXPECTED_OPTIONS" ] || { echo "the options changed"; return; }
-  value=$(stress_value)
+  value=$(e2e_ini_value value)
   ((value >= $1)) || echo "the total went back from $1 to $value"
 }
 
-stress_write_ini 1000
+e2e_write_standard_ini 1000
 cp "$E2E_INI" "$WORK/old"
 old=1000
 same=0
@@ -85,7 +85,7 @@ for ((kill = 1; kill <= KILLS; kill++)); do
   else
     changed=$((changed + 1))
     E2E_PASSED=$((E2E_PASSED + 1))
-    old=$(stress_value)
+    old=$(e2e_ini_value value)
     cp "$E2E_INI" "$WORK/old"
   fi
   e2e_probe gone Velmora.Form1 10000 >/dev/null

@@ -1,6 +1,6 @@
 # The stress cases' harness, on top of the end-to-end one (tests/e2e/lib.sh): the same screen,
-# prefix, probe and tally, plus what the stress cases share: a quick or full size, a wine server
-# kept warm across many starts, the well-formed settings file, the tray menu's dialog.
+# prefix, probe, tray and dialog helpers and tally, plus what the stress cases share: a quick or
+# full size, a wine server kept warm across many starts, the well-formed settings file.
 #
 # A case script sources this file, calls stress_begin, runs checks and ends with e2e_end, whose
 # last line "e2e: stress-NAME: N passed, M failed" tools/stress (and tools/test) add up.
@@ -14,9 +14,6 @@ STRESS_QUICK=${STRESS_QUICK:-0}
 for stress_arg in "$@"; do [ "$stress_arg" = --quick ] && STRESS_QUICK=1; done
 E2E_WORK=${STRESS_WORK:-$E2E_ROOT/build/stress}
 E2E_SHOTS=$E2E_WORK/screenshots
-
-# The options every case writes and expects back, lines 2 to 9 of the settings file.
-STRESS_OPTIONS=("nulovat=1" "taskbar=0" "bbr=0" "bbg=191" "bbb=0" "btr=120" "btg=50" "btb=0")
 
 # stress_begin NAME: a screen and a prefix of this case, and a wine server that stays up
 # between the program's starts (a cold start of the server and its services costs seconds).
@@ -51,12 +48,6 @@ stress_well_formed() {
   [ -f "$1" ] || return 1
   LC_ALL=C grep -Pzq '\Avalue=-?[0-9]+\r\nnulovat=[01]\r\ntaskbar=[01]\r\nbbr=[^\r\n\0]*\r\nbbg=[^\r\n\0]*\r\nbbb=[^\r\n\0]*\r\nbtr=[^\r\n\0]*\r\nbtg=[^\r\n\0]*\r\nbtb=[^\r\n\0]*\r\n\z' "$1"
 }
-
-# The value after "value=" in FILE (the settings file by default).
-stress_value() { tr -d '\r' <"${1:-$E2E_INI}" | sed -n 's/^value=//p' | head -n 1; }
-
-# Writes the settings file with the total $1 and the standard options.
-stress_write_ini() { e2e_write_ini "value=$1" "${STRESS_OPTIONS[@]}"; }
 
 stress_alive() { kill -0 "$E2E_PID" 2>/dev/null; }
 

@@ -64,7 +64,7 @@ reference() {
 
 rss_kb() { awk '/^VmRSS:/ { print $2 }' "/proc/$E2E_PID/status" 2>/dev/null; }
 
-stress_write_ini "$START_TOTAL"
+e2e_write_standard_ini "$START_TOTAL"
 xdotool mousemove "$START_X" "$START_Y"
 stress_start
 stress_wait_panel && stress_wait_ticking || { e2e_fail "the program did not start"; e2e_end; }
@@ -169,5 +169,5 @@ fi
 
 e2e_probe close Velmora.Form1 >/dev/null
 e2e_true "the program ends when closed" e2e_wait_exit 20
-e2e_expect "closing writes the total" "$(stress_value)" "$total"
+e2e_expect "closing writes the total" "$(e2e_ini_value value)" "$total"
 e2e_end

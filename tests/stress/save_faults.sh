@@ -101,7 +101,7 @@ run_fault() {  # run_fault NAME WHAT
   move_cursor
   cp "$E2E_INI" "$WORK/before"
   total=$(e2e_text Velmora.Form1 103)
-  e2e_note "file: value=$(stress_value "$WORK/before"); panel: $total"
+  e2e_note "file: value=$(e2e_ini_value value "$WORK/before"); panel: $total"
   if ! "apply_$name"; then
     e2e_fail "$name: the fault could not be made"
     "undo_$name"
@@ -131,7 +131,7 @@ run_fault() {  # run_fault NAME WHAT
     e2e_fail "$name: once the fault is gone Ok did not hide the dialog"
     message_box_open && { e2e_probe pressmsgbox >/dev/null; e2e_probe click $D 2 >/dev/null; }
   fi
-  saved=$(stress_value)
+  saved=$(e2e_ini_value value)
   e2e_expect "$name: Ok stored the total" "$saved" "$total"
   e2e_true "$name: the file is well-formed" stress_well_formed "$E2E_INI"
 
@@ -157,7 +157,7 @@ run_fault() {  # run_fault NAME WHAT
   e2e_expect "$name: the next start shows the last saved total" "$(e2e_text Velmora.Form1 103)" "$saved"
 }
 
-stress_write_ini 5000
+e2e_write_standard_ini 5000
 xdotool mousemove 100 100
 start_program || e2e_end
 e2e_expect "the stored total is shown" "$(e2e_text Velmora.Form1 103)" 5000
@@ -176,7 +176,7 @@ e2e_true "the last file is well-formed" stress_well_formed "$E2E_INI"
 # total. A later start reads the file as it was.
 echo "-- fault: vl.ini locked while the program starts"
 cp "$E2E_INI" "$WORK/before"
-stored=$(stress_value)
+stored=$(e2e_ini_value value)
 stress_on_exit undo_locked
 apply_locked || e2e_fail "start-up lock: the file could not be locked"
 start_program

@@ -9,7 +9,7 @@ source "$(dirname "$0")/lib.sh"
 stress_begin session_end
 
 SESSIONS=$([ "$STRESS_QUICK" = 1 ] && echo 3 || echo 10)
-stress_write_ini 3000
+e2e_write_standard_ini 3000
 for ((session = 1; session <= SESSIONS; session++)); do
   xdotool mousemove 100 100
   stress_start
@@ -25,7 +25,7 @@ for ((session = 1; session <= SESSIONS; session++)); do
   wait "$E2E_PID" 2>/dev/null
   e2e_expect "session $session: the program lets the session end" "$answer" "queryendsession=1"
   e2e_expect "session $session$( ((session == 2)) && echo ", dialog open"): the file holds the total $total" \
-    "$(stress_value)" "$total"
+    "$(e2e_ini_value value)" "$total"
   e2e_true "session $session: the file is well-formed" stress_well_formed "$E2E_INI"
   e2e_probe gone Velmora.Form1 10000 >/dev/null
 done

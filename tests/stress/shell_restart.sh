@@ -11,7 +11,7 @@ stress_begin shell_restart
 
 RESTARTS=$([ "$STRESS_QUICK" = 1 ] && echo 2 || echo 5)
 
-stress_write_ini 2000
+e2e_write_standard_ini 2000
 xdotool mousemove 300 300
 stress_start
 stress_wait_panel && stress_wait_ticking
@@ -50,6 +50,6 @@ sleep 0.3
 total=$(e2e_text Velmora.Form1 103)
 e2e_probe close Velmora.Form1 >/dev/null
 e2e_true "the program ends when closed" e2e_wait_exit 20
-e2e_expect "the total is saved" "$(stress_value)" "$total"
+e2e_expect "the total is saved" "$(e2e_ini_value value)" "$total"
 e2e_true "the tray icon is removed at the end" e2e_wait_for 5 e2e_tray_absent
 e2e_end
