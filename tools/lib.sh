@@ -63,3 +63,20 @@ velmora_build_targets() {
 }
 
 WINE64=/usr/lib/wine/wine64
+
+# The DLLs a Windows program imports, lower case, one a line.
+velmora_imports() { i686-w64-mingw32-objdump -p "$1" | sed -n 's/^\s*DLL Name: //p' | tr 'A-Z' 'a-z' | sort -u; }
+
+# Windows' own DLLs. Nothing of the compiler's run time may be left to a DLL the user does not
+# have.
+VELMORA_SYSTEM_DLLS='^(kernel32|user32|gdi32|shell32|comctl32|advapi32|msvcrt|ole32|oleaut32|comdlg32|shlwapi|uxtheme|version|winmm|ntdll|imm32)\.dll$'
+
+# velmora_system_imports_only PROGRAM: true when the DLLs PROGRAM imports can be read and all
+# are Windows' own.
+velmora_system_imports_only() {
+  local imports
+  imports=$(velmora_imports "$1") && [ -n "$imports" ] && ! grep -qvE "$VELMORA_SYSTEM_DLLS" <<<"$imports"
+}
+
+# velmora_pe32_gui PROGRAM: true when PROGRAM is a 32-bit (i386) Windows GUI program.
+velmora_pe32_gui() { file "$1" | grep -q 'PE32 executable (GUI) Intel 80386'; }
