@@ -62,6 +62,18 @@ velmora_build_targets() {
   (cd "$VELMORA_ROOT" && cmake --preset "$preset" >/dev/null && cmake --build --preset "$preset" --target "$@") || return 1
 }
 
+# velmora_script_tally PATTERN OUTPUT EXIT_CODE: "PASSED FAILED" from the last line of a test
+# script's OUTPUT that reads "PATTERN: N passed, M failed" (PATTERN an extended regular
+# expression). A script that printed no such line counts as one failure, and one that exited
+# non-zero as at least one.
+velmora_script_tally() {
+  local line passed=0 failed=1
+  line=$(grep -E "^$1: [0-9]+ passed, [0-9]+ failed\$" <<<"$2" | tail -n 1)
+  [[ $line =~ ([0-9]+)\ passed,\ ([0-9]+)\ failed$ ]] && passed=${BASH_REMATCH[1]} failed=${BASH_REMATCH[2]}
+  (($3 != 0 && failed == 0)) && failed=1
+  echo "$passed $failed"
+}
+
 WINE64=/usr/lib/wine/wine64
 
 # The DLLs a Windows program imports, lower case, one a line.
