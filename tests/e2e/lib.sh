@@ -145,12 +145,18 @@ e2e_ini_value() { e2e_ini "${2:-}" | sed -n "s/^$1=//p" | head -n 1; }
 
 e2e_start() { e2e_start_program "$E2E_BUILD/velmora.exe" "$@"; }
 
-# e2e_start_program EXE [ARGS...]: any Windows program, started and cleaned up as velmora.exe is.
-e2e_start_program() {
+# e2e_spawn EXE [ARGS...]: any Windows program, started as a child of this shell, so that
+# `wait "$E2E_PID"` gives its exit code; killed when the test ends if it still runs.
+e2e_spawn() {
   "$WINE64" "$@" >>"$E2E_DIR/velmora.log" 2>&1 &
   E2E_PID=$!
-  disown "$E2E_PID"  # the test kills it at the end; no job report of that
   E2E_PIDS+=("$E2E_PID")
+}
+
+# e2e_start_program EXE [ARGS...]: as e2e_spawn, without a job report when the test kills it.
+e2e_start_program() {
+  e2e_spawn "$@"
+  disown "$E2E_PID"
 }
 
 # Runs the probe; its answer without CRs, its exit code kept. Exit code 3 means a window did
@@ -210,14 +216,11 @@ e2e_settle_cursor() {
   xdotool mousemove "$1" "$2"; sleep 0.3
 }
 
-# Waits until the process has ended (it may take the wine server a moment).
-e2e_wait_exit() {
-  local limit=${1:-20} end=$((SECONDS + ${1:-20}))
-  while kill -0 "$E2E_PID" 2>/dev/null; do
-    [ $SECONDS -ge $end ] && return 1
-    sleep 0.2
-  done
-}
+e2e_alive() { kill -0 "$E2E_PID" 2>/dev/null; }
+e2e_ended() { ! e2e_alive; }
+# e2e_wait_exit [SECONDS]: waits until the program has ended (it may take the wine server a
+# moment).
+e2e_wait_exit() { e2e_wait_for "${1:-20}" e2e_ended; }
 
 # The tray icon: Wine shows it in its "Wine System Tray" window; the first icon sits in the
 # window's first 20×20 cell. Where Wine's windows are unmanaged (the stress cases), Wine draws

@@ -49,8 +49,6 @@ stress_well_formed() {
   LC_ALL=C grep -Pzq '\Avalue=-?[0-9]+\r\nnulovat=[01]\r\ntaskbar=[01]\r\nbbr=[^\r\n\0]*\r\nbbg=[^\r\n\0]*\r\nbbb=[^\r\n\0]*\r\nbtr=[^\r\n\0]*\r\nbtg=[^\r\n\0]*\r\nbtb=[^\r\n\0]*\r\n\z' "$1"
 }
 
-stress_alive() { kill -0 "$E2E_PID" 2>/dev/null; }
-
 # stress_wait_window CLASS [SECONDS]: waits until a window of CLASS exists, asking with short
 # probes: a probe that waits inside itself from the program's first moment makes a start after
 # a killed one take about two seconds longer under Wine.
@@ -92,8 +90,4 @@ stress_wait_ticking() { e2e_wait_for "${1:-10}" stress_total_shown; }
 
 # Starts the program as e2e_start does, but keeps it a child of this shell (e2e_start disowns
 # it), so that `wait "$E2E_PID"` gives the program's own exit code.
-stress_start() {
-  "$WINE64" "$E2E_BUILD/velmora.exe" "$@" >>"$E2E_DIR/velmora.log" 2>&1 &
-  E2E_PID=$!
-  E2E_PIDS+=("$E2E_PID")
-}
+stress_start() { e2e_spawn "$E2E_BUILD/velmora.exe" "$@"; }

@@ -127,7 +127,7 @@ while ((SECONDS - start < SECONDS_TO_RUN)); do
 done
 elapsed=$((SECONDS - start))
 points=$(wc -l <"$WORK/seen.txt")
-e2e_true "the program runs after $elapsed s" stress_alive
+e2e_true "the program runs after $elapsed s" e2e_alive
 gui_last=$(e2e_probe guiresources Velmora.Form1)
 sleep 0.2
 total=$(e2e_text Velmora.Form1 103)

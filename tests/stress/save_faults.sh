@@ -116,7 +116,7 @@ run_fault() {  # run_fault NAME WHAT
   fi
   e2e_probe pressmsgbox >/dev/null
   e2e_wait_for 5 message_box_gone
-  e2e_true "$name: the program runs on" stress_alive
+  e2e_true "$name: the program runs on" e2e_alive
   e2e_expect "$name: the dialog stays open" "$(e2e_window_field visible $D)" 1
   e2e_true "$name: the previous file is intact" intact "$name"
   e2e_true "$name: no temporary file is left" no_temporary

@@ -21,13 +21,11 @@ for ((session = 1; session <= SESSIONS; session++)); do
   sleep 0.3
   total=$(e2e_text Velmora.Form1 103)
   answer=$(e2e_probe endsession Velmora.Form1)
-  kill -9 "$E2E_PID" 2>/dev/null
-  wait "$E2E_PID" 2>/dev/null
+  stress_kill
   e2e_expect "session $session: the program lets the session end" "$answer" "queryendsession=1"
   e2e_expect "session $session$( ((session == 2)) && echo ", dialog open"): the file holds the total $total" \
     "$(e2e_ini_value value)" "$total"
   e2e_true "session $session: the file is well-formed" stress_well_formed "$E2E_INI"
-  e2e_probe gone Velmora.Form1 10000 >/dev/null
 done
 
 # Not carried over: the session's end stores 0 and the options.
@@ -37,8 +35,7 @@ stress_wait_panel && stress_wait_ticking
 xdotool mousemove 600 500
 sleep 0.3
 e2e_probe endsession Velmora.Form1 >/dev/null
-kill -9 "$E2E_PID" 2>/dev/null
-wait "$E2E_PID" 2>/dev/null
+stress_kill
 e2e_expect "a count not carried over is stored as 0 at the session's end" "$(e2e_ini | tr '\n' ' ')" \
   "value=0 nulovat=0 taskbar=0 bbr=1 bbg=2 bbb=3 btr=4 btg=5 btb=6 "
 e2e_end

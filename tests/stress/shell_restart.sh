@@ -26,7 +26,7 @@ for ((restart = 1; restart <= RESTARTS; restart++)); do
   e2e_true "restart $restart: after \"TaskbarCreated\" the icon is back" e2e_wait_for 5 e2e_tray_present
   e2e_tray_click 1
   e2e_true "restart $restart: a left click on it shows the panel" e2e_wait_for 5 e2e_panel_is 1
-  e2e_true "restart $restart: the program runs on" stress_alive
+  e2e_true "restart $restart: the program runs on" e2e_alive
 done
 
 # "TaskbarCreated" while the icon is there.
