@@ -101,6 +101,7 @@ for entry in "${CASES[@]}"; do
     e2e_pass "$name ($(stat -c %s "$file") bytes): starts, shows $(e2e_text Velmora.Form1 103)"
   else
     e2e_fail "$name: the program did not start (or its timer does not run)"
+    stress_note_program
   fi
   stress_close "$name: closing" 30 || stress_kill
   if ! stress_well_formed "$E2E_INI"; then

@@ -71,15 +71,35 @@ stress_kill() {
   e2e_probe gone Velmora.Form1 10000 >/dev/null
 }
 
+# After a failed check: whether the program still runs, and what its panel looks like.
+stress_note_program() {
+  local before after
+  if e2e_alive; then
+    e2e_note "the program still runs; its panel: $(e2e_probe window Velmora.Form1 | head -n 1)"
+    # Whether its message loop still runs: the tick sets the labels' texts when the cursor moves.
+    before=$(e2e_probe repaints Velmora.Form1)
+    xdotool mousemove_relative 7 7
+    sleep 1
+    after=$(e2e_probe repaints Velmora.Form1)
+    e2e_note "label texts set since start: $before, a second later with the cursor moved: $after"
+  else
+    e2e_note "the program has ended"
+  fi
+}
+
 # stress_close WHAT SECONDS: closes the panel and checks that the program ends with exit code 0;
 # fails (and kills it) when it does not end in time.
 stress_close() {
-  e2e_probe close Velmora.Form1 >/dev/null
+  local asked rc
+  asked=$(e2e_probe close Velmora.Form1)
+  rc=$?
   if e2e_wait_exit "$2"; then
     wait "$E2E_PID"
     e2e_expect "$1 ends cleanly (exit code)" "$?" 0
   else
     e2e_fail "$1 did not end the program"
+    e2e_note "the close was asked for with exit code $rc${asked:+: $asked}"
+    stress_note_program
     return 1
   fi
 }
