@@ -43,8 +43,39 @@ velmora_czech_locale() {
   $sudo locale-gen >/dev/null
 }
 
+# The shipped program is 32-bit. This kernel may run no 32-bit code of its own, so wine's 32-bit
+# side runs under qemu's user-mode emulation: the i386 architecture, wine32 and qemu-i386
+# registered with binfmt_misc. Each step is taken only where it is missing.
+velmora_win32_runtime() {
+  local sudo=""
+  [ "$(id -u)" -eq 0 ] || sudo=sudo
+  if ! dpkg --print-foreign-architectures | grep -qx i386; then
+    velmora_log "adding the i386 architecture"
+    $sudo dpkg --add-architecture i386 || return 1
+    unset VELMORA_APT_UPDATED  # the package lists now lack i386
+  fi
+  velmora_install qemu-user-static wine32:i386 || return 1
+  local binfmt=/proc/sys/fs/binfmt_misc
+  mountpoint -q "$binfmt" || $sudo mount -t binfmt_misc binfmt_misc "$binfmt" || return 1
+  if [ ! -e "$binfmt/qemu-i386" ]; then
+    velmora_log "registering qemu-i386 with binfmt_misc"
+    # Flag F: the interpreter is opened now, so it also serves wine's own exec of its loader.
+    printf '%s\n' ':qemu-i386:M::\x7fELF\x01\x01\x01\x00\x00\x00\x00\x00\x00\x00\x00\x00\x02\x00\x03\x00:\xff\xff\xff\xff\xff\xfe\xfe\x00\xff\xff\xff\xff\xff\xff\xff\xff\xfe\xff\xff\xff:/usr/bin/qemu-i386-static:F' |
+      $sudo tee "$binfmt/register" >/dev/null || return 1
+  fi
+  grep -qx enabled "$binfmt/qemu-i386" || echo 1 | $sudo tee "$binfmt/qemu-i386" >/dev/null
+  grep -qx enabled "$binfmt/status" || echo 1 | $sudo tee "$binfmt/status" >/dev/null
+  velmora_win32_env
+}
+
+# The emulated 32-bit process gets exactly the 2 GiB user space of 32-bit Windows (up to the
+# shared user data page at 0x7ffe0000). Without a reserved space wine32 cannot map that page;
+# with a larger one (the 3 GiB of 0xc0000000) wine probes the space above 2 GiB with tens of
+# thousands of mmap calls that qemu answers slowly: every start then took 40 s instead of 1.5.
+velmora_win32_env() { export QEMU_RESERVED_VA=0x7fff0000; }
+
 velmora_setup() {
-  velmora_install "${VELMORA_PACKAGES[@]}" && velmora_czech_locale
+  velmora_install "${VELMORA_PACKAGES[@]}" && velmora_czech_locale && velmora_win32_runtime
 }
 
 velmora_build() {

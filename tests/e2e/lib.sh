@@ -1,12 +1,17 @@
-# The end-to-end tests' harness: each test runs the real velmora.exe under wine64 in a wine
-# prefix of its own on an Xvfb screen of its own, moves and clicks with xdotool, reads the
-# windows with velmora_probe.exe and cleans up only what it started.
+# The end-to-end tests' harness: each test runs the real velmora.exe, the shipped 32-bit file
+# (wine's 32-bit side under qemu), in a wine prefix of its own on an Xvfb screen of its own,
+# moves and clicks with xdotool, reads the windows with velmora_probe.exe (64-bit, native) and
+# cleans up only what it started.
 #
 # A test script sources this file, calls e2e_begin, runs checks, and ends with e2e_end, which
 # prints the test's tally and sets the exit code.
 # shellcheck shell=bash
 
 E2E_ROOT=$(cd "$(dirname "${BASH_SOURCE[0]}")/../.." && pwd)
+source "$E2E_ROOT/tools/lib.sh"
+velmora_win32_env
+# The program under test, and the build of the test tools (the probe).
+E2E_PROGRAM=${E2E_PROGRAM:-$E2E_ROOT/build/win32/velmora.exe}
 E2E_BUILD=${E2E_BUILD:-$E2E_ROOT/build/win64}
 E2E_WORK=${E2E_WORK:-$E2E_ROOT/build/e2e}
 E2E_SHOTS=${E2E_SHOTS:-$E2E_ROOT/build/screenshots}
@@ -55,17 +60,18 @@ e2e_install_fonts() {
 }
 
 # A wine prefix made once per language and copied for every test: a fresh prefix costs seconds.
+# It has both sides, 64-bit and 32-bit (syswow64).
 e2e_template_prefix() {
   local lang=$1 template="$E2E_WORK/template-${1%%.*}"
-  if [ ! -f "$template/.ready" ]; then
+  if [ ! -f "$template/.ready-wow64" ]; then
     mkdir -p "$E2E_WORK"
     (flock 9
-     if [ ! -f "$template/.ready" ]; then
+     if [ ! -f "$template/.ready-wow64" ]; then
        rm -rf "$template"  # left half made by a run that was stopped
        WINEPREFIX="$template" LANG=$lang timeout 180 "$WINE64" wineboot -i >/dev/null 2>&1
        WINEPREFIX="$template" timeout 60 "$WINESERVER" -w
        e2e_install_fonts "$template"
-       touch "$template/.ready"
+       [ -d "$template/drive_c/windows/syswow64" ] && touch "$template/.ready-wow64"
      fi) 9>"$E2E_WORK/.template.lock"
   fi
   printf '%s' "$template"
@@ -143,7 +149,7 @@ e2e_ini() { tr -d '\r' < "${1:-$E2E_INI}"; }
 # e2e_ini_value KEY [FILE]: the first value of KEY in the settings file (or FILE).
 e2e_ini_value() { e2e_ini "${2:-}" | sed -n "s/^$1=//p" | head -n 1; }
 
-e2e_start() { e2e_start_program "$E2E_BUILD/velmora.exe" "$@"; }
+e2e_start() { e2e_start_program "$E2E_PROGRAM" "$@"; }
 
 # e2e_spawn EXE [ARGS...]: any Windows program, started as a child of this shell, so that
 # `wait "$E2E_PID"` gives its exit code; killed when the test ends if it still runs.

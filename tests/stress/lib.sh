@@ -10,6 +10,11 @@
 # shellcheck source=../e2e/lib.sh
 source "$(dirname "${BASH_SOURCE[0]}")/../e2e/lib.sh"
 
+# The stress cases run the 64-bit build natively under wine64: their hundreds of starts and
+# kills measure the program, not the emulation the shipped 32-bit file needs here (the
+# end-to-end tests run that one).
+E2E_PROGRAM=${STRESS_PROGRAM:-$E2E_BUILD/velmora.exe}
+
 STRESS_QUICK=${STRESS_QUICK:-0}
 for stress_arg in "$@"; do [ "$stress_arg" = --quick ] && STRESS_QUICK=1; done
 E2E_WORK=${STRESS_WORK:-$E2E_ROOT/build/stress}
@@ -110,4 +115,4 @@ stress_wait_ticking() { e2e_wait_for "${1:-10}" stress_total_shown; }
 
 # Starts the program as e2e_start does, but keeps it a child of this shell (e2e_start disowns
 # it), so that `wait "$E2E_PID"` gives the program's own exit code.
-stress_start() { e2e_spawn "$E2E_BUILD/velmora.exe" "$@"; }
+stress_start() { e2e_spawn "$E2E_PROGRAM" "$@"; }
