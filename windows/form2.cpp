@@ -87,7 +87,10 @@ Form2& GetForm2() noexcept {
   return gForm2;
 }
 
-void UnloadForm2() noexcept { gForm2.Unload(); }
+void UnloadForm2() noexcept {
+  gForm2.Unload();
+  gForm2.owner_.reset();
+}
 
 HWND Form2Window() noexcept { return gForm2.hWnd(); }
 
@@ -97,7 +100,12 @@ bool Form2::Register(HINSTANCE instance) noexcept {
 
 bool Form2::Load() noexcept {
   if (hWnd() != nullptr) return true;
-  // Owned by the panel, which keeps the dialog off the taskbar.
+  // The dialog is owned by a window of its own that is never shown: an owned window gets no
+  // taskbar button, and an owner that is not topmost keeps the dialog an ordinary window (owned
+  // by the topmost panel it would float above every program too).
+  owner_.reset(CreateWindowExW(0, L"STATIC", L"", WS_POPUP, 0, 0, 0, 0, nullptr, nullptr,
+                               GetModuleHandleW(nullptr), nullptr));
+  if (!owner_) return false;
   const Design design = {kForm2Class,
                          WS_POPUP | WS_CAPTION | WS_SYSMENU | WS_CLIPCHILDREN,
                          WS_EX_DLGMODALFRAME | WS_EX_CONTROLPARENT,
@@ -106,7 +114,7 @@ bool Form2::Load() noexcept {
                          kForm2Width,
                          kForm2Height,
                          "Nastavení",
-                         GetForm1().hWnd()};
+                         owner_.get()};
   if (!CreateFormWindow(design)) return false;
   Shape1.SetFillColor(kSwatchDesignColor);
   Shape2.SetFillColor(kSwatchDesignColor);
@@ -141,8 +149,9 @@ bool Form2::CreateFrame1(HFONT font) noexcept {
   HWND page = Frame1.hWnd();
   const bool created =
       Check1.Create(page, kIdCheck1, kCheck1Layout, "Při startu přičítat k minulé hodnotě",
+                    BoxSide::kRight, font) &&
+      Check2.Create(page, kIdCheck2, kCheck2Layout, "Spouštět minimalizavané", BoxSide::kLeft,
                     font) &&
-      Check2.Create(page, kIdCheck2, kCheck2Layout, "Spouštět minimalizavané", font) &&
       Text1.Create(page, kIdText1, kText1Layout, kColourTextMaxLength, kTintRed, font) &&
       Text2.Create(page, kIdText2, kText2Layout, kColourTextMaxLength, kTintGreen, font) &&
       Text3.Create(page, kIdText3, kText3Layout, kColourTextMaxLength, kTintBlue, font) &&
@@ -231,22 +240,23 @@ void Form2::AddTips() noexcept {
   }
 }
 
-// Centred on the panel and kept on its screen.
-void Form2::CentreOnOwner() noexcept {
-  HWND owner = GetWindow(hWnd(), GW_OWNER);
-  RECT ownerRect = {};
+// Beside the panel, where the panel is when the dialog is first shown, and on its screen.
+void Form2::PlaceBesidePanel() noexcept {
+  HWND panel = GetForm1().hWnd();
+  RECT panelRect = {};
   RECT self = {};
   GetWindowRect(hWnd(), &self);
   MONITORINFO monitor = {};
   monitor.cbSize = sizeof monitor;
-  if (owner == nullptr || !GetWindowRect(owner, &ownerRect) ||
-      !GetMonitorInfoW(MonitorFromWindow(owner, MONITOR_DEFAULTTOPRIMARY), &monitor)) {
+  if (panel == nullptr || !GetWindowRect(panel, &panelRect) ||
+      !GetMonitorInfoW(MonitorFromWindow(panel, MONITOR_DEFAULTTOPRIMARY), &monitor)) {
     return;
   }
   const RECT& work = monitor.rcWork;
-  const PixelRect at = CentredOn({ownerRect.left, ownerRect.top, ownerRect.right, ownerRect.bottom},
-                                 self.right - self.left, self.bottom - self.top,
-                                 {work.left, work.top, work.right, work.bottom});
+  const PixelRect at =
+      BesidePanel({panelRect.left, panelRect.top, panelRect.right, panelRect.bottom},
+                  self.right - self.left, self.bottom - self.top,
+                  {work.left, work.top, work.right, work.bottom});
   SetWindowPos(hWnd(), nullptr, at.left, at.top, 0, 0, SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
 }
 
@@ -272,14 +282,14 @@ void Form2::ShowPage(Frame& page) noexcept {
   for (Frame* frame : {&Frame1, &Frame2, &Frame3}) frame->SetVisible(frame == &page);
 }
 
-// The first time it is shown the dialog gets its controls and is centred on the panel, where
+// The first time it is shown the dialog gets its controls and opens beside the panel, where
 // the panel is then; afterwards it opens where the user left it, with its page and edits as
 // they were. A dialog whose controls could not be made (the system out of window resources) is
 // not shown.
 void Form2::ShowDialog() noexcept {
   if (!placed_) {
     if (!CreateControls()) return;
-    CentreOnOwner();
+    PlaceBesidePanel();
   }
   placed_ = true;
   Show();

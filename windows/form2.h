@@ -59,7 +59,7 @@ class Form2 final : public Form {
   bool CreateFrame2(HFONT font) noexcept;
   bool CreateFrame3(HFONT font) noexcept;
   void AddTips() noexcept;
-  void CentreOnOwner() noexcept;
+  void PlaceBesidePanel() noexcept;
   void ShowPage(Frame& page) noexcept;
 
   void Form_Load() noexcept;
@@ -78,6 +78,9 @@ class Form2 final : public Form {
   void OnActivate(bool active) noexcept;
   void OnShowWindow(bool shown) noexcept;
 
+  friend void UnloadForm2() noexcept;
+
+  UniqueWindow owner_;  // hidden; see Load
   UniqueFont font_;
   HWND tips_ = nullptr;
   HWND lastFocus_ = nullptr;

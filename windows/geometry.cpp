@@ -20,9 +20,11 @@ TwipsPoint PanelCorner(double screenWidth, double screenHeight, double width, do
   return {screenWidth - width - twipsPerPixel, screenHeight - height - kPanelBottomMargin};
 }
 
-PixelRect CentredOn(const PixelRect& owner, int width, int height, const PixelRect& workArea) {
-  int left = owner.left + ((owner.right - owner.left) - width) / 2;
-  int top = owner.top + ((owner.bottom - owner.top) - height) / 2;
+PixelRect BesidePanel(const PixelRect& panel, int width, int height, const PixelRect& workArea) {
+  int left = panel.left + ((panel.right - panel.left) - width) / 2;
+  int top = panel.top - height;
+  if (top < workArea.top) top = panel.bottom;
+  if (top + height > workArea.bottom) top = panel.top + ((panel.bottom - panel.top) - height) / 2;
   if (left + width > workArea.right) left = workArea.right - width;
   if (top + height > workArea.bottom) top = workArea.bottom - height;
   if (left < workArea.left) left = workArea.left;

@@ -28,9 +28,11 @@ struct PixelRect {
   int bottom = 0;
 };
 
-// Top-left corner, in pixels, of a window of the given size centred on `owner` and moved
-// inside `workArea` where it would stick out (the left and top edges win).
-PixelRect CentredOn(const PixelRect& owner, int width, int height, const PixelRect& workArea);
+// Where a window of the given size opens beside the panel: centred on the panel's column, just
+// above it, or just below it when there is no room above; moved inside `workArea` where it
+// would stick out (the left and top edges win). Never over the panel where the screen leaves
+// room: the panel floats above every other window and would hide that part of it.
+PixelRect BesidePanel(const PixelRect& panel, int width, int height, const PixelRect& workArea);
 
 // Button mask of a mouse message's wParam: 1 left, 2 right, 4 middle; an X button adds 8 so
 // that "the left button alone" is exactly 1.

@@ -1,4 +1,4 @@
-// Small owners for the handles the windows create: fonts, brushes, menus. Each frees its
+// Small owners for the handles the windows create: fonts, brushes, menus, helper windows. Each frees its
 // handle once, when replaced or destroyed.
 #pragma once
 
@@ -40,8 +40,13 @@ struct MenuFree {
   void operator()(HMENU menu) const noexcept { DestroyMenu(menu); }
 };
 
+struct WindowDestroy {
+  void operator()(HWND window) const noexcept { DestroyWindow(window); }
+};
+
 using UniqueFont = UniqueHandle<HFONT, GdiObjectFree>;
 using UniqueBrush = UniqueHandle<HBRUSH, GdiObjectFree>;
 using UniqueMenu = UniqueHandle<HMENU, MenuFree>;
+using UniqueWindow = UniqueHandle<HWND, WindowDestroy>;
 
 }  // namespace velmora

@@ -181,10 +181,11 @@ bool Button::Create(HWND parent, int id, const Layout& layout, std::string_view 
 }
 
 bool CheckBox::Create(HWND parent, int id, const Layout& layout, std::string_view caption,
-                      HFONT font) noexcept {
+                      BoxSide box, HFONT font) noexcept {
+  const DWORD side = box == BoxSide::kRight ? BS_LEFTTEXT : 0;
   if (!CreateChild(parent, id, L"BUTTON",
-                   WS_VISIBLE | WS_TABSTOP | BS_AUTOCHECKBOX | BS_LEFTTEXT | BS_MULTILINE, 0,
-                   layout, caption, font)) {
+                   WS_VISIBLE | WS_TABSTOP | BS_AUTOCHECKBOX | BS_MULTILINE | side, 0, layout,
+                   caption, font)) {
     return false;
   }
   SetValue(value_);

@@ -128,9 +128,11 @@ class Button : public Control {
 };
 
 // A check box with its box on the right of the text.
+enum class BoxSide { kLeft, kRight };
+
 class CheckBox : public Control {
  public:
-  bool Create(HWND parent, int id, const Layout& layout, std::string_view caption,
+  bool Create(HWND parent, int id, const Layout& layout, std::string_view caption, BoxSide box,
               HFONT font) noexcept;
   int Value() const noexcept;
   void SetValue(int value) noexcept;

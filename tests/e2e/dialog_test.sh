@@ -34,6 +34,22 @@ e2e_open_dialog
 e2e_expect "\"&Nastevení\" shows the dialog" "$(e2e_window_field visible $D)" 1
 e2e_expect "the dialog's title" "$(e2e_window_field title $D)" "Nastavení"
 e2e_expect "the dialog opens on the page Informace" "$(visible_pages)" 010
+# Only the panel floats above other programs; the dialog is an ordinary window with an
+# ordinary caption and stays out of the taskbar.
+e2e_expect "the dialog is not topmost" "$(e2e_window_field topmost $D)" 0
+e2e_expect "the dialog has an ordinary caption, not a tool window's" "$(e2e_window_field toolwindow $D)" 0
+e2e_expect "the dialog has no taskbar button" "$(e2e_window_field taskbar $D)" 0
+apart() {  # the dialog and the panel do not overlap
+  local px py pw ph dx dy dw dh
+  px=$(e2e_window_field x); py=$(e2e_window_field y); pw=$(e2e_window_field w); ph=$(e2e_window_field h)
+  dx=$(e2e_window_field x $D); dy=$(e2e_window_field y $D); dw=$(e2e_window_field w $D); dh=$(e2e_window_field h $D)
+  ((dx + dw <= px || px + pw <= dx || dy + dh <= py || py + ph <= dy))
+}
+e2e_true "the dialog opens beside the panel, where the panel cannot cover it" apart
+# BS_LEFTTEXT (0x20) puts the box on the right: Check1's alone.
+box_on_right() { (( $(e2e_probe style $D "$1" | sed 's/style=\(0x[0-9a-f]*\).*/\1/') & 0x20 )) && echo 1 || echo 0; }
+e2e_expect "Check1 has its box on the right" "$(box_on_right 221)" 1
+e2e_expect "Check2 has its box on the left" "$(box_on_right 222)" 0
 e2e_shot dialog-informace
 
 # Every caption, read back from the controls.

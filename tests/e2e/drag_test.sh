@@ -17,10 +17,20 @@ xdotool mousemove $((x0 - 300)) $((y0 - 300)); sleep 0.2
 xdotool mouseup 3; sleep 0.3
 e2e_expect "a right-button drag leaves the panel where it was" "$(e2e_window_field x),$(e2e_window_field y)" "$x0,$y0"
 
-xdotool mousemove $((x0 + 5)) $((y0 + 60)); sleep 0.2
+# The panel is near the point (X, Y), within a pixel.
+panel_near() {
+  local x y
+  x=$(e2e_window_field x); y=$(e2e_window_field y)
+  ((x - $1 >= -1 && x - $1 <= 1 && y - $2 >= -1 && y - $2 <= 1))
+}
+# Grabbed in the middle, moved as a hand does, the pointer stays over the panel at each step:
+# Wine passes the panel no mouse moves from outside its windows, where Windows, with the
+# capture, would.
+xdotool mousemove $((x0 + 66)) $((y0 + 50)); sleep 0.2
 xdotool mousedown 1; sleep 0.1
-for step in 1 2 3 4 5; do
-  xdotool mousemove $((x0 + 5 - step * 60)) $((y0 + 60 - step * 80)); sleep 0.1
+for step in $(seq 1 10); do
+  xdotool mousemove $((x0 + 66 - step * 30)) $((y0 + 50 - step * 40))
+  e2e_wait_for 5 panel_near $((x0 - step * 30)) $((y0 - step * 40))
 done
 xdotool mouseup 1; sleep 0.3
 x1=$(e2e_window_field x); y1=$(e2e_window_field y)

@@ -189,10 +189,11 @@ e2e_wait_for() {
   done
 }
 
-# Waits until the panel exists (shown or hidden) and the program is idle.
+# Waits until the panel exists (shown or hidden) and its start-up is over: the first tick, which
+# comes only after the whole start-up, has replaced the coordinates label's placeholder.
+e2e_started() { [ "$(e2e_text Velmora.Form1 102)" != souradnice ]; }
 e2e_wait_panel() {
-  e2e_probe wait Velmora.Form1 30000 >/dev/null || return 1
-  sleep 1
+  e2e_probe wait Velmora.Form1 30000 >/dev/null && e2e_wait_for 30 e2e_started
 }
 
 # e2e_window_field FIELD [CLASS]: one field of the probe's "window" answer for the window of

@@ -40,7 +40,7 @@ TEST_F(ControlsTest, ControlsHoldTheirStateUntilTheirWindowsAreMade) {
   EXPECT_EQ(check.Value(), 1);
   EXPECT_EQ(text.Text(), "12,5");
 
-  ASSERT_TRUE(check.Create(parent_, 1, kPlace, "Check", nullptr));
+  ASSERT_TRUE(check.Create(parent_, 1, kPlace, "Check", BoxSide::kLeft, nullptr));
   ASSERT_TRUE(text.Create(parent_, 2, kPlace, 3, 0, nullptr));
   EXPECT_EQ(SendMessageW(check.hWnd(), BM_GETCHECK, 0, 0), BST_CHECKED);
   EXPECT_EQ(GetWindowLongW(check.hWnd(), GWL_STYLE) & WS_VISIBLE, 0);

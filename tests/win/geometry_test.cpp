@@ -58,21 +58,24 @@ TEST(Geometry, PanelCornerOnCommonScreens) {
   }
 }
 
-TEST(Geometry, CentredOnKeepsTheWindowOnItsScreen) {
+TEST(Geometry, TheDialogOpensBesideThePanelOnItsScreen) {
   const PixelRect work = {0, 0, 1024, 738};
   struct Case {
-    PixelRect owner;
+    PixelRect panel;
+    PixelRect work;
     int left, top;
   };
   const Case cases[] = {
-      {{300, 300, 700, 500}, 342, 276},  // centred, fits
-      {{890, 668, 1023, 735}, 708, 490},  // the panel in its corner: pushed back inside
-      {{-50, -40, 10, 10}, 0, 0},         // off the top-left
+      {{445, 335, 578, 402}, work, 353, 87},     // centred on its column, above it
+      {{890, 668, 1023, 735}, work, 708, 420},   // in its corner: above it, inside the screen
+      {{300, 0, 433, 67}, work, 208, 67},        // at the top: below it
+      {{-50, -40, 10, 10}, work, 0, 10},         // off the top-left: below it, inside
+      {{0, 100, 133, 167}, {0, 0, 1024, 300}, 0, 10},  // room neither above nor below: centred
   };
   for (const Case& c : cases) {
-    const PixelRect at = CentredOn(c.owner, 316, 248, work);
-    EXPECT_EQ(at.left, c.left);
-    EXPECT_EQ(at.top, c.top);
+    const PixelRect at = BesidePanel(c.panel, 316, 248, c.work);
+    EXPECT_EQ(at.left, c.left) << c.panel.left << "," << c.panel.top;
+    EXPECT_EQ(at.top, c.top) << c.panel.left << "," << c.panel.top;
     EXPECT_EQ(at.right - at.left, 316);
     EXPECT_EQ(at.bottom - at.top, 248);
   }

@@ -5,7 +5,10 @@
 //
 //   wait CLASS [ms]            a visible-or-hidden top-level window of CLASS exists
 //   gone CLASS [ms]            no window of CLASS exists any more
-//   window CLASS               visible, topmost, rectangle, foreground, title
+//   window CLASS               visible, topmost, tool window, rectangle, foreground, iconic,
+//                              taskbar (whether the shell gives it a taskbar button), title
+//   style CLASS ID             a control's style and extended style, in hexadecimal
+//   manifest PATH ID           the manifest resource ID of the program file PATH, as text
 //   text CLASS ID              a control's text
 //   children CLASS             every child: id, class, visible, rectangle, text
 //   click CLASS ID             presses a button (BM_CLICK)
@@ -174,6 +177,36 @@ BOOL CALLBACK PrintStatic(HWND child, LPARAM) {
   return TRUE;
 }
 
+// The shell gives a shown top-level window a taskbar button unless it is a tool window, or it is
+// owned and does not ask for one with WS_EX_APPWINDOW.
+bool TaskbarButton(HWND window) {
+  const LONG_PTR exStyle = GetWindowLongPtrW(window, GWL_EXSTYLE);
+  if (!IsWindowVisible(window) || (exStyle & WS_EX_TOOLWINDOW)) return false;
+  return GetWindow(window, GW_OWNER) == nullptr || (exStyle & WS_EX_APPWINDOW);
+}
+
+// Reads the manifest out of a program file without running it (either bitness).
+int PrintManifest(const char* path, int id) {
+  HMODULE file = LoadLibraryExW(Wide(path).c_str(), nullptr,
+                                LOAD_LIBRARY_AS_DATAFILE | LOAD_LIBRARY_AS_IMAGE_RESOURCE);
+  if (file == nullptr) {
+    std::printf("cannot open %s (error %lu)\n", path, GetLastError());
+    return 1;
+  }
+  HRSRC found = FindResourceW(file, MAKEINTRESOURCEW(id), MAKEINTRESOURCEW(24));  // RT_MANIFEST
+  HGLOBAL loaded = found != nullptr ? LoadResource(file, found) : nullptr;
+  const char* text = loaded != nullptr ? static_cast<const char*>(LockResource(loaded)) : nullptr;
+  if (text == nullptr) {
+    std::printf("no manifest %d in %s\n", id, path);
+    FreeLibrary(file);
+    return 1;
+  }
+  std::fwrite(text, 1, SizeofResource(file, found), stdout);
+  std::fputc('\n', stdout);
+  FreeLibrary(file);
+  return 0;
+}
+
 int Usage() {
   std::fputs("usage: velmora_probe COMMAND ... (see the source)\n", stderr);
   return 2;
@@ -197,13 +230,22 @@ int main(int argc, char** argv) {
     RECT r{};
     GetWindowRect(window, &r);
     const LONG_PTR exStyle = GetWindowLongPtrW(window, GWL_EXSTYLE);
-    std::printf("visible=%d topmost=%d toolwindow=%d x=%ld y=%ld w=%ld h=%ld foreground=%d iconic=%d title=%s\n",
+    std::printf("visible=%d topmost=%d toolwindow=%d x=%ld y=%ld w=%ld h=%ld foreground=%d iconic=%d taskbar=%d title=%s\n",
                 IsWindowVisible(window) ? 1 : 0, (exStyle & WS_EX_TOPMOST) ? 1 : 0,
                 (exStyle & WS_EX_TOOLWINDOW) ? 1 : 0, r.left, r.top, r.right - r.left,
                 r.bottom - r.top, GetForegroundWindow() == window ? 1 : 0,
-                IsIconic(window) ? 1 : 0, Utf8(WindowText(window)).c_str());
+                IsIconic(window) ? 1 : 0, TaskbarButton(window) ? 1 : 0,
+                Utf8(WindowText(window)).c_str());
     return 0;
   }
+  if (command == "style") {
+    HWND control = Control(FindOrFail(arg(2)), std::atoi(arg(3)));
+    std::printf("style=0x%08lx exstyle=0x%08lx\n",
+                static_cast<unsigned long>(GetWindowLongPtrW(control, GWL_STYLE)),
+                static_cast<unsigned long>(GetWindowLongPtrW(control, GWL_EXSTYLE)));
+    return 0;
+  }
+  if (command == "manifest") return PrintManifest(arg(2), std::atoi(arg(3)));
   if (command == "text") {
     HWND control = Control(FindOrFail(arg(2)), std::atoi(arg(3)));
     std::printf("%s\n", Escaped(Utf8(WindowText(control))).c_str());
