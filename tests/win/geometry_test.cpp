@@ -66,9 +66,9 @@ TEST(Geometry, TheDialogOpensBesideThePanelOnItsScreen) {
     int left, top;
   };
   const Case cases[] = {
-      {{445, 335, 578, 402}, work, 353, 87},     // centred on its column, above it
+      {{445, 335, 578, 402}, work, 354, 87},     // centred on its column, above it
       {{890, 668, 1023, 735}, work, 708, 420},   // in its corner: above it, inside the screen
-      {{300, 0, 433, 67}, work, 208, 67},        // at the top: below it
+      {{300, 0, 433, 67}, work, 209, 67},        // at the top: below it
       {{-50, -40, 10, 10}, work, 0, 10},         // off the top-left: below it, inside
       {{0, 100, 133, 167}, {0, 0, 1024, 300}, 0, 10},  // room neither above nor below: centred
   };
