@@ -95,10 +95,11 @@ check_text() {  # check_text FILE CODE_PAGE PHRASE...
   done
   e2e_expect "$(basename "$file") ($code_page) says what a user needs" "${missing[*]}" ""
 }
-check_text CTIMNE.txt CP1250 "Velmora $RELEASE_VERSION" "počítadlo kilometrů pro myš" \
+commit=$(git -C "$E2E_ROOT" rev-parse HEAD)
+check_text CTIMNE.txt CP1250 "Velmora $RELEASE_VERSION" "revize $commit" "počítadlo kilometrů pro myš" \
   "nepotřebuje instalaci" 'C:\Windows\vl.ini' 'VirtualStore\Windows\vl.ini' shell:startup \
   "Smažte velmora.exe" "Smažte vl.ini"
-check_text README.txt ASCII "Velmora $RELEASE_VERSION" "odometer for the mouse" \
+check_text README.txt ASCII "Velmora $RELEASE_VERSION" "commit $commit" "odometer for the mouse" \
   "installs nothing" 'C:\Windows\vl.ini' 'VirtualStore\Windows\vl.ini' shell:startup \
   "Delete velmora.exe" "Delete vl.ini"
 e2e_end
