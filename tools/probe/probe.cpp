@@ -32,10 +32,15 @@
 //                              for MS milliseconds and closes it (exit 1 if it cannot be opened)
 //   repaints CLASS             how many times the program has set a label's text since it
 //                              started (its answer to the registered "Velmora.RepaintCount")
+//   version PATH               the version resource of a program file as Explorer's properties
+//                              show it: the numbers, the first translation, and the texts of
+//                              that translation's string block, as NAME=VALUE lines (exit 1
+//                              without a version resource)
 #include <windows.h>
 #include <shellapi.h>
 
 #include <cstdio>
+#include <cwchar>
 #include <cstdlib>
 #include <cstring>
 #include <string>
@@ -204,6 +209,55 @@ int PrintManifest(const char* path, int id) {
   std::fwrite(text, 1, SizeofResource(file, found), stdout);
   std::fputc('\n', stdout);
   FreeLibrary(file);
+  return 0;
+}
+
+// The version resource, read by the calls Explorer's properties page makes: the fixed numbers,
+// the first translation, and the texts looked up in the string block that translation names.
+// A string block whose name differs from the translation shows no texts at all.
+int PrintVersion(const char* path) {
+  const std::wstring file = Wide(path);
+  DWORD ignored = 0;
+  const DWORD size = GetFileVersionInfoSizeW(file.c_str(), &ignored);
+  if (size == 0) {
+    std::printf("no version resource in %s (error %lu)\n", path, GetLastError());
+    return 1;
+  }
+  std::string data(size, '\0');
+  if (!GetFileVersionInfoW(file.c_str(), 0, size, data.data())) {
+    std::printf("cannot read the version resource (error %lu)\n", GetLastError());
+    return 1;
+  }
+  void* value = nullptr;
+  UINT length = 0;
+  if (VerQueryValueW(data.data(), L"\\", &value, &length) && length >= sizeof(VS_FIXEDFILEINFO)) {
+    const auto* fixed = static_cast<const VS_FIXEDFILEINFO*>(value);
+    auto print = [](const char* name, DWORD ms, DWORD ls) {
+      std::printf("%s=%u.%u.%u.%u\n", name, static_cast<unsigned>(HIWORD(ms)),
+                  static_cast<unsigned>(LOWORD(ms)), static_cast<unsigned>(HIWORD(ls)),
+                  static_cast<unsigned>(LOWORD(ls)));
+    };
+    print("FileVersionNumber", fixed->dwFileVersionMS, fixed->dwFileVersionLS);
+    print("ProductVersionNumber", fixed->dwProductVersionMS, fixed->dwProductVersionLS);
+  }
+  if (!VerQueryValueW(data.data(), L"\\VarFileInfo\\Translation", &value, &length) ||
+      length < 2 * sizeof(WORD)) {
+    std::printf("no translation\n");
+    return 0;
+  }
+  const auto* translation = static_cast<const WORD*>(value);
+  wchar_t block[16] = {};
+  std::swprintf(block, 16, L"%04X%04X", translation[0], translation[1]);
+  std::printf("Translation=%s\n", Utf8(block).c_str());
+  for (const wchar_t* name : {L"CompanyName", L"FileDescription", L"FileVersion", L"InternalName",
+                              L"LegalCopyright", L"OriginalFilename", L"ProductName",
+                              L"ProductVersion", L"Comments"}) {
+    const std::wstring query = std::wstring(L"\\StringFileInfo\\") + block + L"\\" + name;
+    if (VerQueryValueW(data.data(), query.c_str(), &value, &length) && length > 0) {
+      std::printf("%s=%s\n", Utf8(name).c_str(),
+                  Escaped(Utf8(static_cast<const wchar_t*>(value))).c_str());
+    }
+  }
   return 0;
 }
 
@@ -404,5 +458,6 @@ int main(int argc, char** argv) {
     std::printf("%llu\n", static_cast<unsigned long long>(count));
     return 0;
   }
+  if (command == "version") return PrintVersion(arg(2));
   return Usage();
 }
