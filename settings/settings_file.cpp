@@ -10,7 +10,8 @@
 //   kLongestSettingsLine (16 MiB) is not held: it ends the reading, and what was read before
 //   it stays.
 // - Every failing step is skipped and the rest goes on: a value that does not convert leaves
-//   its field as it was, and a file that can be neither opened nor created reads as empty.
+//   its field as it was. A missing file that cannot be created reads as the default file; a
+//   file that exists but cannot be opened reads as empty.
 //
 // The code throws no exceptions (the program is built without them): every failure is a
 // result, and only running out of memory ends the program.
@@ -207,7 +208,16 @@ void ReadSettings(const std::string& folder, SettingsFields& fields, std::int32_
   const File file = OpenForReading(folder, missing);
   const std::string path = folder + kSettingsFileName;
   if (!file) {
-    if (!missing) gUnreadFile = path;
+    if (!missing) {
+      gUnreadFile = path;
+      return;
+    }
+    // No file and none could be made (a read-only folder): the fields take the defaults, read
+    // as if from the default file, and a later save writes them once the folder allows it.
+    for (const std::string_view defaultLine : kDefaultLines) {
+      SettingsLine.assign(defaultLine);
+      ApplyLine(SettingsLine, fields, distance, decimalSeparator);
+    }
     return;
   }
   gUnreadFile = path;  // until the whole file has been read

@@ -31,7 +31,8 @@ bool WriteDefaultSettings(const std::string& folder);
 
 // Reads `folder`+"vl.ini" into the fields and `distance`, writing the defaults first when the
 // file does not exist, then applies the colours. A line or value that cannot be used leaves
-// what it would have set as it was; a file that can be neither read nor created reads as empty.
+// what it would have set as it was. A missing file that cannot be created either (a read-only
+// folder) reads as the default file would; one that exists but cannot be read reads as empty.
 // `decimalSeparator` is the user's: colour texts are stored back as normalised numbers with it.
 void LoadSettings(const std::string& folder, SettingsFields& fields, std::int32_t& distance,
                   ColourTargets& colours, char decimalSeparator);

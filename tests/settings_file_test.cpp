@@ -243,20 +243,43 @@ TEST_F(SettingsFileTest, LoadStopsTheColoursAtAnOverflow) {
   EXPECT_EQ(colours_.painted[1].first, ColourTarget::kBackgroundSwatch);
 }
 
-// A file that can be neither opened nor created reads as empty: the fields keep their values
-// and the colours are still applied.
+// No file, and none can be made (here its folder is missing; on Windows also a read-only
+// folder): the fields take exactly the values the default file would give them and the
+// default colours are painted. Saving fails while the folder cannot be written, and once it
+// can, writes the default file.
+TEST_F(SettingsFileTest, NoFileThatCanBeMadeReadsAsTheDefaultFile) {
+  PlainFields fromFile{0, 0, {"1", "2", "3", "4", "5", "6"}};
+  std::int32_t fromFileDistance = 42;
+  RecordingTargets fromFileColours;
+  LoadSettings(folder_, fromFile, fromFileDistance, fromFileColours, ',');
+  ASSERT_EQ(ReadFile(), kDefaultFile);
+
+  const fs::path missing = root_ / "missing";
+  fields_ = PlainFields{0, 0, {"1", "2", "3", "4", "5", "6"}};
+  distance_ = 42;
+  LoadSettings(Folder(missing), fields_, distance_, colours_, ',');
+  EXPECT_EQ(Describe(distance_, fields_), Describe(fromFileDistance, fromFile));
+  EXPECT_EQ(Describe(distance_, fields_), "d=0 c=11 t=0|191|0|120|50|0|");
+  EXPECT_EQ(colours_.painted, fromFileColours.painted);
+  EXPECT_FALSE(fs::exists(missing));
+
+  EXPECT_FALSE(SaveSettings(Folder(missing), fields_, distance_));
+  fs::create_directories(missing);
+  EXPECT_TRUE(SaveSettings(Folder(missing), fields_, distance_));
+  std::ifstream in(missing / kSettingsFileName, std::ios::binary);
+  EXPECT_EQ(std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()),
+            kDefaultFile);
+}
+
+// A file that exists but cannot be read (its name taken by a folder) reads as empty: the fields
+// keep their values, the colours are still applied, and nothing is written in its place.
 TEST_F(SettingsFileTest, UnreadableFileReadsAsEmpty) {
-  const std::string missing = Folder(root_ / "missing");
-  fs::create_directories(File() / "inside");  // the settings file's name taken by a folder
-  for (const std::string& folder : {missing, folder_}) {
-    fields_ = PlainFields{0, 0, {"1", "2", "3", "4", "5", "6"}};
-    distance_ = 42;
-    colours_.painted.clear();
-    LoadSettings(folder, fields_, distance_, colours_, '.');
-    EXPECT_EQ(Describe(distance_, fields_), "d=42 c=00 t=1|2|3|4|5|6|") << folder;
-    EXPECT_EQ(colours_.painted.size(), 7u);
-  }
-  EXPECT_FALSE(fs::exists(root_ / "missing"));
+  fs::create_directories(File() / "inside");
+  fields_ = PlainFields{0, 0, {"1", "2", "3", "4", "5", "6"}};
+  distance_ = 42;
+  Load();
+  EXPECT_EQ(Describe(distance_, fields_), "d=42 c=00 t=1|2|3|4|5|6|");
+  EXPECT_EQ(colours_.painted.size(), 7u);
   EXPECT_TRUE(fs::is_directory(File() / "inside"));
 }
 
