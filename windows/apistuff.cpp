@@ -50,12 +50,15 @@ void FindSettingsFolder() {
 void LoadSettings() {
   Form2Fields fields;
   WindowColours colours;
-  LoadSettings(GetForm1().Tag(), fields, Distance, colours, UserDecimalSeparator());
+  Form1& form1 = GetForm1();
+  form1.SettingsFile().Loaded(
+      LoadSettings(form1.Tag(), fields, Distance, colours, UserDecimalSeparator()));
 }
 
 bool SaveSettings() {
   const Form2Fields fields;
-  return SaveSettings(GetForm1().Tag(), fields, Distance);
+  Form1& form1 = GetForm1();
+  return SaveSettings(form1.Tag(), fields, Distance, form1.SettingsFile().Source());
 }
 
 void ApplyColours() {

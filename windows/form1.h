@@ -6,6 +6,7 @@
 #include <cstdint>
 
 #include "odometer/travel.h"
+#include "settings/settings_file_state.h"
 #include "tray/tray.h"
 #include "windows/handles.h"
 #include "windows/toolkit.h"
@@ -29,6 +30,10 @@ class Form1 final : public Form, public TrayHost {
   int LastState() const noexcept override { return lastState_; }
   void SetFocus() noexcept override { Form::SetFocus(); }
   void PopupMenu(const Menu& menu) noexcept override { Form::PopupMenu(menu); }
+
+  // What this run knows of the settings file in the folder of Tag: every load reports to it,
+  // every save asks it.
+  SettingsFileState& SettingsFile() noexcept { return settingsFile_; }
 
   // Controls, from the top of the stacking order down (Image1 is the window's own mouse area
   // between labelkm and Label1).
@@ -63,6 +68,7 @@ class Form1 final : public Form, public TrayHost {
   double Image1Y(LPARAM at) const noexcept;
   void PlaceInCorner() noexcept;
 
+  SettingsFileState settingsFile_;
   std::int16_t lastState_ = 0;  // LastState: never 1 (minimised)
   CursorSamples samples_;
   std::int32_t GrabX = 0;
