@@ -51,14 +51,18 @@ void LoadSettings() {
   Form2Fields fields;
   WindowColours colours;
   Form1& form1 = GetForm1();
-  form1.SettingsFile().Loaded(
-      LoadSettings(form1.Tag(), fields, Distance, colours, UserDecimalSeparator()));
+  const LoadResult result =
+      LoadSettings(form1.Tag(), fields, Distance, colours, UserDecimalSeparator());
+  form1.SettingsFile().Loaded(result, Distance);
 }
 
 bool SaveSettings() {
   const Form2Fields fields;
   Form1& form1 = GetForm1();
-  return SaveSettings(form1.Tag(), fields, Distance, form1.SettingsFile().Source());
+  SettingsFileState& file = form1.SettingsFile();
+  if (!SaveSettings(form1.Tag(), fields, Distance, file.Source())) return false;
+  file.Saved(Distance);
+  return true;
 }
 
 void ApplyColours() {

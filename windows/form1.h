@@ -16,8 +16,9 @@ namespace velmora {
 class Form1 final : public Form, public TrayHost {
  public:
   static bool Register(HINSTANCE instance) noexcept;
-  // Creates the window and its controls, then runs Form_Load (the program's start-up).
-  bool Load() noexcept;
+  // Creates the window and its controls, then runs Form_Load (the program's start-up). The
+  // settings file is saved every `saveInterval` ms while the program runs.
+  bool Load(UINT saveInterval) noexcept;
 
   // The tray's view of the form.
   HWND hWnd() const noexcept override { return Form::hWnd(); }
@@ -55,6 +56,10 @@ class Form1 final : public Form, public TrayHost {
   void Image1_DblClick() noexcept;
 
   // Window messages that become the events above.
+  void OnTimer(UINT_PTR id) noexcept;
+  void OnSaveTimer() noexcept;
+  void OnPowerBroadcast(WPARAM event) noexcept;
+  BOOL OnQueryEndSession() noexcept;
   void OnMouseDown(int button, WPARAM keys, LPARAM at) noexcept;
   void OnMouseMove(WPARAM keys, LPARAM at) noexcept;
   void OnMouseUp(WPARAM keys) noexcept;
