@@ -141,7 +141,8 @@ TEST_F(TickTest, AFailedCursorQueryKeepsThePreviousPoint) {
     StartSample(samples, &Query);
     TickTo({110, 100});
     failing = true;
-    for (const ScreenPoint hidden : {ScreenPoint{500, 500}, ScreenPoint{0, 0}, ScreenPoint{-7, 3}}) {
+    const ScreenPoint whileLocked[] = {{500, 500}, {0, 0}, {-7, 3}};
+    for (const ScreenPoint hidden : whileLocked) {
       TickTo(hidden);
       EXPECT_EQ(distance, 10);
       EXPECT_EQ(readouts.coordinates, "110 x 100");

@@ -2,8 +2,9 @@
 // floats above all windows in the bottom-right corner, off the taskbar, showing the title, the
 // cursor coordinates and the two totals. Its timer drives the odometer every 10 ms, also while
 // the panel is hidden; a second timer saves the settings file every five minutes while the
-// total changes, and the file is saved too when the system suspends or asks to end the session. Image1, the mouse area over the whole window (its left edge 15 twips in),
-// drags the panel with the left button alone and hides it on a double-click.
+// total changes, and the file is saved too when the system suspends or asks to end the session.
+// Image1, the mouse area over the whole window (its left edge 15 twips in), drags the panel
+// with the left button alone and hides it on a double-click.
 //
 // What must stay true: start-up and shut-down run in their fixed order (Form_Load,
 // Form_Unload); the tray icon and the hook on this window are gone before it is destroyed; every

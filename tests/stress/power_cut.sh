@@ -13,7 +13,8 @@
 # - its total is never ahead of the total computed from the path, and never below the total of
 #   the file before (nothing saved is lost);
 # - it is at most one period behind: the cursor reached the stored total at most one period
-#   before the kill, plus what Wine's cursor and timers may lag (LAG_MS).
+#   before the kill, plus what Wine's cursor and timers may lag (LAG_MS): the cursor moved on
+#   from the stored total at most that long before the kill.
 # The worst and the median gap are printed, in pixels and in milliseconds of travel.
 #   60 kills in the full run, 5 with --quick (STRESS_KILLS overrides; STRESS_SEED repeats a run).
 source "$(dirname "$0")/lib.sh"
@@ -44,18 +45,13 @@ check_complete() {
   [ "$(tr -d '\r' <"$E2E_INI" | tail -n 8)" = "$EXPECTED_OPTIONS" ] || echo "the options changed"
 }
 
-# age_ms STEPS KILL_TIME TRAVEL: how long before the kill (times in microseconds) the cursor had
-# travelled TRAVEL pixels; from the first step when TRAVEL is 0.
+# age_ms STEPS KILL_TIME TRAVEL: how long before the kill (times in microseconds) the cursor
+# moved on from where the travel was TRAVEL pixels: since then the file's total has been
+# behind. 0 when it never moved on.
 age_ms() {
   LC_ALL=C awk -v k="$2" -v s="$3" '
-    NR == 1 { start = $1 }
-    $2 >= s && !found { at = $1; found = 1 }
-    { last = $2 }
-    END {
-      if (s <= 0) at = start
-      if (!found && s > 0) at = k
-      printf "%d\n", (k - at) / 1000 + 0.5
-    }' "$1"
+    $2 ~ /^[0-9]+$/ && $2 + 0 > s && !found { at = $1; found = 1 }
+    END { printf "%d\n", found ? (k - at) / 1000 + 0.5 : 0 }' "$1"
 }
 
 # One step along the path, its moment (microseconds) and the travel so far logged.
@@ -109,6 +105,7 @@ for ((kill = 1; kill <= KILLS; kill++)); do
     done
   fi
   killed_at=${EPOCHREALTIME/[.,]/}
+  echo "$killed_at kill" >>"$WORK/steps.txt"
   kill -9 "$E2E_PID" 2>/dev/null
   wait "$E2E_PID" 2>/dev/null
   ((hit)) && in_save=$((in_save + 1))
@@ -132,7 +129,7 @@ for ((kill = 1; kill <= KILLS; kill++)); do
       ((saved % STEP != 0)) && off_path=$((off_path + 1))
       echo "$((computed - value)) $age $hit" >>"$WORK/gaps.txt"
       ((age > PERIOD_MS + LAG_MS)) &&
-        problem="the file's total $value is $((computed - value)) px behind the computed $computed: reached $age ms before the kill"
+        problem="the file's total $value is $((computed - value)) px behind the computed $computed: the cursor moved on from it $age ms before the kill"
     fi
   fi
   if [ -n "$problem" ]; then
