@@ -25,7 +25,10 @@ KILLS=${STRESS_KILLS:-$([ "$STRESS_QUICK" = 1 ] && echo 5 || echo 60)}
 SEED=${STRESS_SEED:-$(( $(date +%s) % 32768 ))}
 RANDOM=$SEED
 PERIOD_MS=1000     # velmora_quicksave's period (app/CMakeLists.txt)
-LAG_MS=250         # Wine refreshes a cursor over the bare root window every 100 ms
+# What Wine and a loaded machine add: Wine refreshes a cursor over the bare root window every
+# 100 ms, and the timer and the steps come late when other jobs hold the two cores (a run at a
+# load average of 8 saw 1370 ms once in 60 kills).
+LAG_MS=500
 STEP=10
 CENTRE_X=512 CENTRE_Y=384 LEFT=212 RIGHT=812
 TURN_HOLD=0.15
@@ -151,6 +154,7 @@ e2e_note "a temporary file was left by $left_temporary kills (killed between wri
 e2e_note "totals off the path's 10-pixel grid: $off_path"
 if [ -s "$WORK/gaps.txt" ]; then
   e2e_note "gap behind the computed total (pixels / ms of travel), over $(wc -l <"$WORK/gaps.txt") kills:"
+  e2e_note "  behind by more than one period: $(awk -v p="$PERIOD_MS" '$2 > p' "$WORK/gaps.txt" | wc -l) kills; load average at the end: $(cut -d' ' -f1-3 /proc/loadavg)"
   e2e_note "  worst $(sort -n -k1,1 "$WORK/gaps.txt" | tail -n 1 | cut -d' ' -f1) px / $(sort -n -k2,2 "$WORK/gaps.txt" | tail -n 1 | cut -d' ' -f2) ms; median $(sort -n -k1,1 "$WORK/gaps.txt" | awk '{ a[NR] = $1 } END { print a[int((NR + 1) / 2)] }') px / $(sort -n -k2,2 "$WORK/gaps.txt" | awk '{ a[NR] = $2 } END { print a[int((NR + 1) / 2)] }') ms (period $PERIOD_MS ms)"
 fi
 e2e_true "some kills came in the middle of a save" test "$in_save" -gt 0
