@@ -25,10 +25,12 @@ KILLS=${STRESS_KILLS:-$([ "$STRESS_QUICK" = 1 ] && echo 5 || echo 60)}
 SEED=${STRESS_SEED:-$(( $(date +%s) % 32768 ))}
 RANDOM=$SEED
 PERIOD_MS=1000     # velmora_quicksave's period (app/CMakeLists.txt)
-# What Wine and a loaded machine add: Wine refreshes a cursor over the bare root window every
-# 100 ms, and the timer and the steps come late when other jobs hold the two cores (a run at a
-# load average of 8 saw 1370 ms once in 60 kills).
-LAG_MS=500
+# What Wine and a loaded machine add to the period: Wine refreshes a cursor over the bare root
+# window every 100 ms; the timer and the steps come late when other jobs hold the two cores;
+# a kill that cuts a save loses what that save was writing, after however long its flush took
+# (runs at load averages of 5 to 8 saw up to 1370 and 1588 ms once each; the median is below
+# the period).
+LAG_MS=750
 STEP=10
 CENTRE_X=512 CENTRE_Y=384 LEFT=212 RIGHT=812
 TURN_HOLD=0.15
