@@ -12,10 +12,10 @@
 #   the new one, never a cut one;
 # - its total is never ahead of the total computed from the path, and never below the total of
 #   the file before (nothing saved is lost);
-# - it is at most one period behind: the cursor reached the stored total at most one period
-#   before the kill, plus what Wine's cursor and timers may lag (LAG_MS): the cursor moved on
-#   from the stored total at most that long before the kill.
-# The worst and the median gap are printed, in pixels and in milliseconds of travel.
+# - it is at most one period behind: the cursor moved on from the stored total at most one
+#   period before the kill, plus what Wine and a loaded machine add (LAG_MS).
+# The worst and the median gap are printed, in pixels and in milliseconds of travel, and how
+# many kills found the file behind by more than one period.
 #   60 kills in the full run, 5 with --quick (STRESS_KILLS overrides; STRESS_SEED repeats a run).
 source "$(dirname "$0")/lib.sh"
 E2E_PROGRAM=${STRESS_PROGRAM:-$E2E_BUILD/velmora_quicksave.exe}
