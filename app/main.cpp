@@ -14,6 +14,14 @@ namespace {
 
 using namespace velmora;
 
+// The period of the save while the program runs. A test build (velmora_quicksave, never
+// shipped) is compiled with a short one, so that its tests need not wait five minutes.
+#ifdef VELMORA_SAVE_INTERVAL_MS
+constexpr UINT kSaveInterval = VELMORA_SAVE_INTERVAL_MS;
+#else
+constexpr UINT kSaveInterval = kPeriodicSaveInterval;
+#endif
+
 // Asks the running instance to show its panel, as a left click on its tray icon does.
 void WakeRunningInstance() {
   HWND running = FindWindowW(kForm1Class, nullptr);
@@ -54,7 +62,7 @@ int WINAPI WinMain(HINSTANCE instance, HINSTANCE, LPSTR, int) {
     CloseHandle(single);
     return 0;
   }
-  if (!RegisterClasses(instance) || !GetForm1().Load()) {
+  if (!RegisterClasses(instance) || !GetForm1().Load(kSaveInterval)) {
     ReportStartFailure();
     if (single != nullptr) CloseHandle(single);
     return 1;

@@ -7,10 +7,13 @@
 //   is part of the line.
 // - Lines are read in blocks and grow in place, so a line of megabytes costs time in
 //   proportion to its length; nothing else of the file is held at once. A line longer than
-//   kLongestSettingsLine (16 MiB) is not held: it ends the reading, and what was read before
-//   it stays.
-// - Every failing step is skipped and the rest goes on: a value that does not convert leaves
-//   its field as it was, and a file that can be neither opened nor created reads as empty.
+//   kLongestSettingsLine (16 MiB) is not held: it is skipped to its end and the reading goes on,
+//   so the settings after it still count (and a later save keeps them).
+// - What the lines set is gathered first and given to the fields only once the whole file has
+//   been read: a file that cannot be opened, or whose reading fails part-way, changes nothing.
+// - Every other failing step is skipped and the rest goes on: a value that does not convert
+//   leaves its field as it was. A missing file that cannot be created reads as the default
+//   file.
 //
 // The code throws no exceptions (the program is built without them): every failure is a
 // result, and only running out of memory ends the program.
@@ -18,16 +21,13 @@
 // How the file is written: the whole content goes to "vl.ini.tmp" in the same folder, is
 // forced to the disk and only then replaces "vl.ini" in one step. A save that fails at any
 // point removes its temporary file and leaves the previous file byte for byte as it was.
-//
-// A file that exists but could not be read by the last load (another program held it locked
-// at start-up, a read error) is never replaced: the fields then hold their start values (an
-// unticked "keep the count", empty colours), and writing them would throw away the stored
-// total and colours. Saves into that file fail until a load reads it.
+// Fields that hold only their start values are never written (the caller says so).
 #include "settings/settings_file.h"
 
 #include <cerrno>
 #include <cstdio>
 #include <memory>
+#include <optional>
 #include <string_view>
 #include <vector>
 
@@ -39,10 +39,6 @@ namespace velmora {
 std::string SettingsLine;
 
 namespace {
-
-// The settings file that exists but was not read by the last load; empty when it was read (or
-// did not exist). Saves leave this file alone.
-std::string gUnreadFile;
 
 constexpr std::string_view kLineEnd = "\r\n";
 constexpr const char* kTemporarySuffix = ".tmp";
@@ -97,34 +93,50 @@ bool StartsWithKey(std::string_view line, std::string_view prefix) {
   return true;
 }
 
-void ApplyRow(const KeyRow& row, std::string_view rest, SettingsFields& fields,
-              std::int32_t& distance, char decimalSeparator) {
+// What the lines of one file set, gathered before any of it reaches the fields.
+struct ReadValues {
+  std::optional<std::int32_t> distance;
+  std::optional<int> check1;
+  std::optional<int> check2;
+  std::optional<std::string> texts[6];  // Text1 .. Text6
+};
+
+void ApplyRow(const KeyRow& row, std::string_view rest, ReadValues& values,
+              char decimalSeparator) {
   switch (row.effect) {
     case Effect::kDistance:
       if (const auto value = NumericValue(rest)) {
-        if (const auto whole = RoundToInt32(*value)) distance = *whole;
+        if (const auto whole = RoundToInt32(*value)) values.distance = *whole;
       }
       break;
     case Effect::kCheck1:
-      fields.SetCheck1(row.argument);
+      values.check1 = row.argument;
       break;
     case Effect::kCheck2:
-      fields.SetCheck2(row.argument);
+      values.check2 = row.argument;
       break;
     case Effect::kText:
       if (const auto value = NumericValue(rest)) {
-        fields.SetText(row.argument, RealText(*value, decimalSeparator));
+        values.texts[row.argument - 1] = RealText(*value, decimalSeparator);
       }
       break;
   }
 }
 
-void ApplyLine(std::string_view line, SettingsFields& fields, std::int32_t& distance,
-               char decimalSeparator) {
+void ApplyLine(std::string_view line, ReadValues& values, char decimalSeparator) {
   for (const KeyRow& row : kKeyTable) {
     if (StartsWithKey(line, row.prefix)) {
-      ApplyRow(row, line.substr(row.prefix.size()), fields, distance, decimalSeparator);
+      ApplyRow(row, line.substr(row.prefix.size()), values, decimalSeparator);
     }
+  }
+}
+
+void Store(const ReadValues& values, SettingsFields& fields, std::int32_t& distance) {
+  if (values.distance) distance = *values.distance;
+  if (values.check1) fields.SetCheck1(*values.check1);
+  if (values.check2) fields.SetCheck2(*values.check2);
+  for (int i = 0; i < 6; ++i) {
+    if (values.texts[i]) fields.SetText(i + 1, *values.texts[i]);
   }
 }
 
@@ -133,13 +145,14 @@ class LineReader {
  public:
   explicit LineReader(std::FILE* file) : file_(file), buffer_(kBlockSize) {}
 
-  // The next line without its line end into `line`; false at the end of the file, on a read
-  // error and at a line longer than `longest`.
+  // The next line without its line end into `line`; false at the end of the file and on a
+  // read error. A line longer than `longest` is skipped: the next one comes instead.
   bool Next(std::string& line, std::size_t longest) {
     line.clear();
     bool any = false;
+    bool tooLong = false;
     for (;;) {
-      if (position_ == end_ && !Refill()) return any;
+      if (position_ == end_ && !Refill()) return any && !tooLong;
       if (skipLineFeed_) {
         skipLineFeed_ = false;
         if (buffer_[position_] == '\n') {
@@ -152,15 +165,17 @@ class LineReader {
       while (position_ < end_ && buffer_[position_] != '\r' && buffer_[position_] != '\n') {
         ++position_;
       }
-      if (position_ - start > longest - line.size()) {
-        file_ = nullptr;  // too long to hold: the reading is over
-        return false;
+      if (!tooLong && position_ - start > longest - line.size()) {
+        tooLong = true;  // too long to hold: its characters are passed over to its end
+        line.clear();
       }
-      line.append(buffer_.data() + start, position_ - start);
+      if (!tooLong) line.append(buffer_.data() + start, position_ - start);
       if (position_ < end_) {
         skipLineFeed_ = buffer_[position_] == '\r';  // a CR LF pair is one line end
         ++position_;
-        return true;
+        if (!tooLong) return true;
+        tooLong = false;
+        any = false;
       }
     }
   }
@@ -200,24 +215,23 @@ File OpenForReading(const std::string& folder, bool& missing) {
   return file;
 }
 
-void ReadSettings(const std::string& folder, SettingsFields& fields, std::int32_t& distance,
-                  char decimalSeparator) {
-  gUnreadFile.clear();
+LoadResult ReadSettings(const std::string& folder, SettingsFields& fields,
+                        std::int32_t& distance, char decimalSeparator) {
   bool missing = false;
   const File file = OpenForReading(folder, missing);
-  const std::string path = folder + kSettingsFileName;
   if (!file) {
-    if (!missing) gUnreadFile = path;
-    return;
+    if (!missing) return LoadResult::kNotRead;
+    ReadValues values;
+    // No file and none could be made (a read-only folder): the fields take the defaults, read
+    // as if from the default file, and a later save writes them once the folder allows it.
+    for (const std::string_view defaultLine : kDefaultLines) {
+      SettingsLine.assign(defaultLine);
+      ApplyLine(SettingsLine, values, decimalSeparator);
+    }
+    Store(values, fields, distance);
+    return LoadResult::kDefaults;
   }
-  gUnreadFile = path;  // until the whole file has been read
-  LineReader reader(file.get());
-  std::string line;
-  while (reader.Next(line, kLongestSettingsLine)) {
-    SettingsLine.swap(line);
-    ApplyLine(SettingsLine, fields, distance, decimalSeparator);
-  }
-  if (std::ferror(file.get()) == 0) gUnreadFile.clear();
+  return ReadSettingsFile(file.get(), fields, distance, decimalSeparator);
 }
 
 std::string JoinLines(const std::string_view* lines, std::size_t count) {
@@ -232,7 +246,6 @@ std::string JoinLines(const std::string_view* lines, std::size_t count) {
 // Writes `content` as the settings file the safe way (see the top of this file).
 bool ReplaceSettingsFile(const std::string& folder, const std::string& content) {
   const std::string target = folder + kSettingsFileName;
-  if (!gUnreadFile.empty() && target == gUnreadFile) return false;  // never read: keep it
   const std::string temporary = target + kTemporarySuffix;
   std::FILE* file = std::fopen(temporary.c_str(), "wb");
   if (file == nullptr) return false;  // e.g. the folder is missing or read-only
@@ -246,6 +259,20 @@ bool ReplaceSettingsFile(const std::string& folder, const std::string& content) 
 
 }  // namespace
 
+LoadResult ReadSettingsFile(std::FILE* file, SettingsFields& fields, std::int32_t& distance,
+                            char decimalSeparator) {
+  ReadValues values;
+  LineReader reader(file);
+  std::string line;
+  while (reader.Next(line, kLongestSettingsLine)) {
+    SettingsLine.swap(line);
+    ApplyLine(SettingsLine, values, decimalSeparator);
+  }
+  if (std::ferror(file) != 0) return LoadResult::kNotRead;
+  Store(values, fields, distance);
+  return LoadResult::kRead;
+}
+
 std::string SettingsFolderFrom(const std::string& windowsDirectory) {
   // The system hands the directory in a NUL-filled buffer: it ends at the first NUL.
   std::string folder = windowsDirectory.substr(0, windowsDirectory.find('\0'));
@@ -257,14 +284,16 @@ bool WriteDefaultSettings(const std::string& folder) {
   return ReplaceSettingsFile(folder, JoinLines(kDefaultLines, std::size(kDefaultLines)));
 }
 
-void LoadSettings(const std::string& folder, SettingsFields& fields, std::int32_t& distance,
-                  ColourTargets& colours, char decimalSeparator) {
-  ReadSettings(folder, fields, distance, decimalSeparator);
+LoadResult LoadSettings(const std::string& folder, SettingsFields& fields,
+                        std::int32_t& distance, ColourTargets& colours, char decimalSeparator) {
+  const LoadResult result = ReadSettings(folder, fields, distance, decimalSeparator);
   ApplyColours(fields, colours, ComponentOverflow::kStop);
+  return result;
 }
 
-bool SaveSettings(const std::string& folder, const SettingsFields& fields,
-                  std::int32_t distance) {
+bool SaveSettings(const std::string& folder, const SettingsFields& fields, std::int32_t distance,
+                  FieldsSource source) {
+  if (source == FieldsSource::kStartValues) return false;
   // Anything but a ticked "keep the count" is written as not kept, so the file always has its
   // nine lines; a count that is not kept is stored as 0.
   const bool keepCount = fields.Check1() == 1;

@@ -5,6 +5,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <cstdio>
 #include <string>
 
 #include "settings/colour_scheme.h"
@@ -14,9 +15,25 @@ namespace velmora {
 
 inline constexpr const char* kSettingsFileName = "vl.ini";
 
-// The longest line LoadSettings holds: a longer one ends the reading (what was read before it
-// stays). Far beyond any file the program writes.
+// The longest line LoadSettings holds: a longer one is skipped and the reading goes on with
+// the next line. Far beyond any file the program writes.
 inline constexpr std::size_t kLongestSettingsLine = std::size_t{16} << 20;
+
+// What a load made of the settings file.
+enum class LoadResult {
+  kRead,      // read to its end (the defaults written first when it was missing)
+  kDefaults,  // missing, and none could be made: the fields took the defaults in memory
+  kNotRead,   // exists but could not be opened or read: the fields and the total are as they were
+};
+
+// Where the settings fields' values come from, as a save must know it.
+enum class FieldsSource {
+  // A load read the file or gave the defaults; the user may have changed them since.
+  kSettingsFile,
+  // Their start values (an unticked "keep the count", empty colours): no load has read the file,
+  // which exists. Written over it they would throw away the stored total and colours.
+  kStartValues,
+};
 
 // The line last read by LoadSettings.
 extern std::string SettingsLine;
@@ -31,16 +48,24 @@ bool WriteDefaultSettings(const std::string& folder);
 
 // Reads `folder`+"vl.ini" into the fields and `distance`, writing the defaults first when the
 // file does not exist, then applies the colours. A line or value that cannot be used leaves
-// what it would have set as it was; a file that can be neither read nor created reads as empty.
-// `decimalSeparator` is the user's: colour texts are stored back as normalised numbers with it.
-void LoadSettings(const std::string& folder, SettingsFields& fields, std::int32_t& distance,
-                  ColourTargets& colours, char decimalSeparator);
+// what it would have set as it was. A missing file that cannot be created either (a read-only
+// folder) reads as the default file would. A file that exists but cannot be opened, or whose
+// reading fails part-way, changes nothing (kNotRead): the values are taken only from a file
+// read to its end. `decimalSeparator` is the user's: colour texts are stored back as
+// normalised numbers with it.
+LoadResult LoadSettings(const std::string& folder, SettingsFields& fields, std::int32_t& distance,
+                        ColourTargets& colours, char decimalSeparator);
+
+// The reading part of LoadSettings, from a file open for reading: kRead and the values stored
+// once the file has been read to its end; kNotRead and nothing changed when a read fails.
+LoadResult ReadSettingsFile(std::FILE* file, SettingsFields& fields, std::int32_t& distance,
+                            char decimalSeparator);
 
 // Writes the file from the fields and `distance`. The new content goes to a temporary file in
 // the same folder that replaces the old file only once complete: a failed save (false) leaves
-// the previous file as it was. `folder` ends in its separator. A file that exists but that the
-// last LoadSettings could not read (locked at start-up, a read error) is not replaced either
-// (false): the fields do not hold what it stores. A later load that reads it lifts this.
-bool SaveSettings(const std::string& folder, const SettingsFields& fields, std::int32_t distance);
+// the previous file as it was. `folder` ends in its separator. Fields that hold only their
+// start values (`source`) are never written: false, and the file is left alone.
+bool SaveSettings(const std::string& folder, const SettingsFields& fields, std::int32_t distance,
+                  FieldsSource source);
 
 }  // namespace velmora

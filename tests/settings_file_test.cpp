@@ -2,7 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cerrno>
 #include <cstdint>
+#include <cstdio>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
@@ -10,7 +13,9 @@
 #include <random>
 #include <sstream>
 #include <string>
+#include <vector>
 
+#include "settings/settings_file_state.h"
 #include "tests/support/settings_doubles.h"
 
 namespace velmora {
@@ -19,6 +24,9 @@ namespace {
 namespace fs = std::filesystem;
 using testing::PlainFields;
 using testing::RecordingTargets;
+
+// What a save is told after a load that read the file.
+constexpr FieldsSource kFromFile = FieldsSource::kSettingsFile;
 
 const std::string kDefaultFile =
     "value=0\r\nnulovat=1\r\ntaskbar=1\r\nbbr=0\r\nbbg=191\r\nbbb=0\r\nbtr=120\r\nbtg=50\r\nbtb=0\r\n";
@@ -52,8 +60,8 @@ class SettingsFileTest : public ::testing::Test {
     std::ofstream(File(), std::ios::binary) << content;
   }
 
-  void Load(char decimalSeparator = '.') {
-    LoadSettings(folder_, fields_, distance_, colours_, decimalSeparator);
+  LoadResult Load(char decimalSeparator = '.') {
+    return LoadSettings(folder_, fields_, distance_, colours_, decimalSeparator);
   }
 
   fs::path root_;
@@ -109,7 +117,7 @@ TEST_F(SettingsFileTest, SavedLinesInTheirOrder) {
   const char* colours = "bbr=12a\r\nbbg=\r\nbbb= 7\r\nbtr=a\\b\r\nbtg=12,5\r\nbtb=255\r\n";
   for (const auto& c : cases) {
     fields_ = PlainFields{c.check1, c.check2, {"12a", "", " 7", "a\\b", "12,5", "255"}};
-    ASSERT_TRUE(SaveSettings(folder_, fields_, c.distance));
+    ASSERT_TRUE(SaveSettings(folder_, fields_, c.distance, kFromFile));
     EXPECT_EQ(ReadFile(), std::string(c.file) + colours);
     EXPECT_FALSE(fs::exists(Temporary()));
   }
@@ -124,7 +132,7 @@ TEST_F(SettingsFileTest, SaveThenLoadRoundTrips) {
   };
   for (const auto& c : cases) {
     const PlainFields saved{c.check1, c.check2, {"1", "22", "255", "250", "0", "99"}};
-    ASSERT_TRUE(SaveSettings(folder_, saved, c.distance));
+    ASSERT_TRUE(SaveSettings(folder_, saved, c.distance, kFromFile));
     PlainFields loaded{7, 7, {"x", "x", "x", "x", "x", "x"}};
     std::int32_t distance = -1;
     RecordingTargets colours;
@@ -205,20 +213,34 @@ TEST_F(SettingsFileTest, LinesOfMegabytesAreRead) {
   EXPECT_EQ(distance_, 9);
 }
 
-// A line beyond the longest the reader holds ends the reading: what came before it stays, what
-// comes after it is not read. A line of exactly that length is still read.
-TEST_F(SettingsFileTest, ALineTooLongToHoldEndsTheReading) {
-  for (const std::size_t length : {kLongestSettingsLine, kLongestSettingsLine + 1}) {
+// A line beyond the longest the reader holds is skipped to its end, wherever that is, and the
+// reading goes on with the next line; a line of exactly that length is still read.
+TEST_F(SettingsFileTest, ALineTooLongToHoldIsSkipped) {
+  const struct { std::size_t length; std::string end; const char* bbr; } cases[] = {
+      {kLongestSettingsLine, "\r\n", "5"},  // the line "bbr=5x...x" itself is read
+      {kLongestSettingsLine + 1, "\r\n", "1"},
+      {kLongestSettingsLine + 1, "\n", "1"},
+      {kLongestSettingsLine + 1, "\r", "1"},
+      {kLongestSettingsLine + 70000, "\r\n", "1"},
+  };
+  for (const auto& c : cases) {
     fields_.texts[0] = fields_.texts[1] = "?";
-    std::string file = "bbr=1\r\n";
-    file.append(length, 'x');
-    file.append("\r\nbbg=2\r\n");
+    std::string file = "bbr=1\r\nbbr=5";
+    file.append(c.length - 5, 'x');
+    file.append(c.end + "bbg=2\r\n");
     WriteFile(file);
-    Load();
-    EXPECT_EQ(fields_.texts[0], "1") << length;
-    EXPECT_EQ(fields_.texts[1], length == kLongestSettingsLine ? "2" : "?") << length;
-    EXPECT_EQ(SettingsLine, length == kLongestSettingsLine ? "bbg=2" : "bbr=1") << length;
+    EXPECT_EQ(Load(), LoadResult::kRead);
+    EXPECT_EQ(fields_.texts[0], c.bbr) << c.length;
+    EXPECT_EQ(fields_.texts[1], "2") << c.length;
+    EXPECT_EQ(SettingsLine, "bbg=2") << c.length;
   }
+  // The last line, too long and without a line end: what came before it stays.
+  std::string file = "bbg=3\r\n";
+  file.append(kLongestSettingsLine + 1, 'x');
+  WriteFile(file);
+  EXPECT_EQ(Load(), LoadResult::kRead);
+  EXPECT_EQ(fields_.texts[1], "3");
+  EXPECT_EQ(SettingsLine, "bbg=3");
 }
 
 // The file is read in blocks of 64 KiB: a line end split between two blocks is still one.
@@ -243,20 +265,47 @@ TEST_F(SettingsFileTest, LoadStopsTheColoursAtAnOverflow) {
   EXPECT_EQ(colours_.painted[1].first, ColourTarget::kBackgroundSwatch);
 }
 
-// A file that can be neither opened nor created reads as empty: the fields keep their values
-// and the colours are still applied.
+// No file, and none can be made (here its folder is missing; on Windows also a read-only
+// folder): the fields take exactly the values the default file would give them and the
+// default colours are painted. Saving fails while the folder cannot be written, and once it
+// can, writes the default file.
+TEST_F(SettingsFileTest, NoFileThatCanBeMadeReadsAsTheDefaultFile) {
+  PlainFields fromFile{0, 0, {"1", "2", "3", "4", "5", "6"}};
+  std::int32_t fromFileDistance = 42;
+  RecordingTargets fromFileColours;
+  EXPECT_EQ(LoadSettings(folder_, fromFile, fromFileDistance, fromFileColours, ','),
+            LoadResult::kRead);
+  ASSERT_EQ(ReadFile(), kDefaultFile);
+
+  const fs::path missing = root_ / "missing";
+  fields_ = PlainFields{0, 0, {"1", "2", "3", "4", "5", "6"}};
+  distance_ = 42;
+  SettingsFileState state;
+  const LoadResult result = LoadSettings(Folder(missing), fields_, distance_, colours_, ',');
+  EXPECT_EQ(result, LoadResult::kDefaults);
+  state.Loaded(result, distance_);
+  EXPECT_EQ(Describe(distance_, fields_), Describe(fromFileDistance, fromFile));
+  EXPECT_EQ(Describe(distance_, fields_), "d=0 c=11 t=0|191|0|120|50|0|");
+  EXPECT_EQ(colours_.painted, fromFileColours.painted);
+  EXPECT_FALSE(fs::exists(missing));
+
+  EXPECT_FALSE(SaveSettings(Folder(missing), fields_, distance_, state.Source()));
+  fs::create_directories(missing);
+  EXPECT_TRUE(SaveSettings(Folder(missing), fields_, distance_, state.Source()));
+  std::ifstream in(missing / kSettingsFileName, std::ios::binary);
+  EXPECT_EQ(std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()),
+            kDefaultFile);
+}
+
+// A file that exists but cannot be read (its name taken by a folder) reads as empty: the fields
+// keep their values, the colours are still applied, and nothing is written in its place.
 TEST_F(SettingsFileTest, UnreadableFileReadsAsEmpty) {
-  const std::string missing = Folder(root_ / "missing");
-  fs::create_directories(File() / "inside");  // the settings file's name taken by a folder
-  for (const std::string& folder : {missing, folder_}) {
-    fields_ = PlainFields{0, 0, {"1", "2", "3", "4", "5", "6"}};
-    distance_ = 42;
-    colours_.painted.clear();
-    LoadSettings(folder, fields_, distance_, colours_, '.');
-    EXPECT_EQ(Describe(distance_, fields_), "d=42 c=00 t=1|2|3|4|5|6|") << folder;
-    EXPECT_EQ(colours_.painted.size(), 7u);
-  }
-  EXPECT_FALSE(fs::exists(root_ / "missing"));
+  fs::create_directories(File() / "inside");
+  fields_ = PlainFields{0, 0, {"1", "2", "3", "4", "5", "6"}};
+  distance_ = 42;
+  EXPECT_EQ(Load(), LoadResult::kNotRead);
+  EXPECT_EQ(Describe(distance_, fields_), "d=42 c=00 t=1|2|3|4|5|6|");
+  EXPECT_EQ(colours_.painted.size(), 7u);
   EXPECT_TRUE(fs::is_directory(File() / "inside"));
 }
 
@@ -267,14 +316,14 @@ TEST_F(SettingsFileTest, FailedSaveKeepsThePreviousFile) {
   const PlainFields fields{1, 1, {"9", "9", "9", "9", "9", "9"}};
 
   // The folder does not exist.
-  EXPECT_FALSE(SaveSettings(Folder(root_ / "missing"), fields, 1));
+  EXPECT_FALSE(SaveSettings(Folder(root_ / "missing"), fields, 1, kFromFile));
   EXPECT_FALSE(WriteDefaultSettings(Folder(root_ / "missing")));
   EXPECT_FALSE(fs::exists(root_ / "missing"));
 
   // The temporary file's name is taken by a folder.
   WriteFile(previous);
   fs::create_directories(Temporary() / "inside");
-  EXPECT_FALSE(SaveSettings(folder_, fields, 1));
+  EXPECT_FALSE(SaveSettings(folder_, fields, 1, kFromFile));
   EXPECT_FALSE(WriteDefaultSettings(folder_));
   EXPECT_EQ(ReadFile(), previous);
   EXPECT_TRUE(fs::is_directory(Temporary() / "inside"));
@@ -283,47 +332,109 @@ TEST_F(SettingsFileTest, FailedSaveKeepsThePreviousFile) {
   // The settings file's name is taken by a folder that is not empty.
   fs::remove(File());
   fs::create_directories(File() / "inside");
-  EXPECT_FALSE(SaveSettings(folder_, fields, 1));
+  EXPECT_FALSE(SaveSettings(folder_, fields, 1, kFromFile));
   EXPECT_FALSE(WriteDefaultSettings(folder_));
   EXPECT_TRUE(fs::is_directory(File() / "inside"));
   EXPECT_FALSE(fs::exists(Temporary()));
 }
 
-// A file that exists but could not be read at the last load (here a read error: the name is a
-// folder; on Windows a lock at start-up) is not replaced by the fields' start values, which
-// would throw away the stored total: saves fail and leave what then is there, until a load
-// reads the file. A file that went missing gets its defaults as usual.
-TEST_F(SettingsFileTest, FileNotReadByTheLoadIsNotReplaced) {
+// The saves after a run's loads: the start-up load, then the dialog's Storno reloads, each
+// finding the file readable or not (here its name taken by a folder for a moment; on Windows
+// another program holding it). 10 pixels are travelled after every load. Only a start-up load
+// that could not read the file blocks the saves, until a load reads it: its start values must
+// not replace the stored total. A reload that cannot read it leaves the total and the fields as
+// they were, and the saves go on.
+TEST_F(SettingsFileTest, OnlyAStartUpLoadThatCouldNotReadBlocksTheSaves) {
+  constexpr bool R = true;   // readable
+  constexpr bool U = false;  // unreadable
   const std::string stored = "value=50000\r\nnulovat=1\r\ntaskbar=0\r\nbbr=7\r\n";
-  const PlainFields start{0, 0, {"", "", "", "", "", ""}};
-  fs::create_directories(File());  // unreadable at the load
-  fields_ = start;
-  LoadSettings(folder_, fields_, distance_, colours_, '.');
-  fs::remove(File());
-  WriteFile(stored);  // readable again, the program still holds the start values
-
-  EXPECT_FALSE(SaveSettings(folder_, fields_, 0));
-  EXPECT_EQ(ReadFile(), stored);
-  EXPECT_FALSE(fs::exists(Temporary()));
-
-  LoadSettings(folder_, fields_, distance_, colours_, '.');
-  EXPECT_EQ(distance_, 50000);
-  EXPECT_TRUE(SaveSettings(folder_, fields_, distance_));
-  EXPECT_EQ(ReadFile().substr(0, 24), "value=50000\r\nnulovat=1\r\n");
-
-  // Unreadable, then gone: the next load writes the defaults and saves work again.
-  fs::remove(File());
-  fs::create_directories(File());
-  LoadSettings(folder_, fields_, distance_, colours_, '.');
-  fs::remove(File());
-  LoadSettings(folder_, fields_, distance_, colours_, '.');
-  EXPECT_EQ(ReadFile(), kDefaultFile);
-  EXPECT_TRUE(SaveSettings(folder_, fields_, 5));
+  const struct { std::vector<bool> loads; std::int32_t saved; /* 0: refused */ } cases[] = {
+      {{R}, 50010},
+      {{U}, 0},
+      {{R, U}, 50020},
+      {{R, U, U}, 50030},
+      {{U, R}, 50010},
+      {{U, U}, 0},
+      {{U, R, U}, 50020},
+  };
+  for (const auto& c : cases) {
+    WriteFile(stored);
+    SettingsFileState state;
+    fields_ = PlainFields{0, 0, {"", "", "", "", "", ""}};
+    distance_ = 0;
+    std::string trace;
+    for (const bool readable : c.loads) {
+      trace += readable ? "R" : "U";
+      if (!readable) {
+        fs::rename(File(), root_ / "aside");
+        fs::create_directories(File());
+      }
+      const LoadResult result = Load();
+      EXPECT_EQ(result, readable ? LoadResult::kRead : LoadResult::kNotRead) << trace;
+      state.Loaded(result, distance_);
+      if (!readable) {
+        fs::remove(File());
+        fs::rename(root_ / "aside", File());
+      }
+      distance_ += 10;
+    }
+    const bool saved = SaveSettings(folder_, fields_, distance_, state.Source());
+    EXPECT_EQ(saved, c.saved != 0) << trace;
+    if (c.saved != 0) {
+      EXPECT_EQ(ReadFile().substr(0, 24), "value=" + std::to_string(c.saved) + "\r\nnulovat=1\r\n")
+          << trace;
+      EXPECT_EQ(fields_.texts[0], "7") << trace;
+    } else {
+      EXPECT_EQ(ReadFile(), stored) << trace;
+      EXPECT_FALSE(fs::exists(Temporary())) << trace;
+    }
+  }
 }
+
+#ifdef __GLIBC__
+// A read that fails part-way (a disk error, a range another program locked on Windows): the
+// lines read before it reach neither the fields nor the total. The file here fails every read
+// after its first 64 KiB block.
+TEST(ReadSettingsFile, AReadThatFailsPartWayChangesNothing) {
+  struct Source {
+    std::string content;
+    std::size_t position = 0;
+  };
+  cookie_io_functions_t io = {};
+  io.read = [](void* cookie, char* buffer, std::size_t size) -> ssize_t {
+    auto& source = *static_cast<Source*>(cookie);
+    if (source.position >= 64 * 1024) {
+      errno = EIO;
+      return -1;
+    }
+    const std::size_t n = std::min(size, source.content.size() - source.position);
+    source.content.copy(buffer, n, source.position);
+    source.position += n;
+    return static_cast<ssize_t>(n);
+  };
+  for (const bool fails : {true, false}) {
+    Source source;
+    source.content = "value=31\r\nnulovat=1\r\nbbr=7\r\n";
+    source.content.append(fails ? 100 * 1024 : 100, ' ');
+    source.content += "\r\nbbg=8\r\n";
+    std::FILE* file = fopencookie(&source, "r", io);
+    ASSERT_NE(file, nullptr);
+    std::setvbuf(file, nullptr, _IONBF, 0);
+    PlainFields fields{0, 0, {"9", "9", "9", "9", "9", "9"}};
+    std::int32_t distance = 5;
+    const LoadResult result = ReadSettingsFile(file, fields, distance, '.');
+    std::fclose(file);
+    EXPECT_EQ(result, fails ? LoadResult::kNotRead : LoadResult::kRead);
+    EXPECT_EQ(Describe(distance, fields),
+              fails ? "d=5 c=00 t=9|9|9|9|9|9|" : "d=31 c=10 t=7|8|9|9|9|9|");
+  }
+}
+#endif
 
 TEST_F(SettingsFileTest, SaveReplacesAStaleTemporaryFile) {
   std::ofstream(Temporary(), std::ios::binary) << "left over from a power cut";
-  EXPECT_TRUE(SaveSettings(folder_, PlainFields{1, 1, {"0", "191", "0", "120", "50", "0"}}, 0));
+  EXPECT_TRUE(
+      SaveSettings(folder_, PlainFields{1, 1, {"0", "191", "0", "120", "50", "0"}}, 0, kFromFile));
   EXPECT_EQ(ReadFile(), kDefaultFile);
   EXPECT_FALSE(fs::exists(Temporary()));
 }

@@ -126,13 +126,31 @@ TEST_F(TickTest, AfterAResetTheNextTickShowsThatTicksMovementOnly) {
   EXPECT_EQ(readouts.pixels, "5");
 }
 
-TEST_F(TickTest, AFailedCursorQueryAddsNothing) {
-  StartSample(samples, &Query);
-  TickTo({110, 100});
-  failing = true;
-  TickTo({500, 500});
-  EXPECT_EQ(distance, 10);
-  EXPECT_EQ(readouts.coordinates, "110 x 100");
+// The system cannot tell the cursor while the workstation is locked or the secure desktop is
+// up, also across a suspend: those ticks add nothing and keep the last point, so the first tick
+// that can tell it again adds only the step from that point, never a jump from anywhere else.
+TEST_F(TickTest, AFailedCursorQueryKeepsThePreviousPoint) {
+  const struct { ScreenPoint back; std::int32_t distance; } cases[] = {
+      {{110, 100}, 10},  // back where it was: nothing more
+      {{110, 140}, 50},  // moved meanwhile: one straight step from the last point
+  };
+  for (const auto& c : cases) {
+    distance = 0;
+    failing = false;
+    cursor = {100, 100};
+    StartSample(samples, &Query);
+    TickTo({110, 100});
+    failing = true;
+    const ScreenPoint whileLocked[] = {{500, 500}, {0, 0}, {-7, 3}};
+    for (const ScreenPoint hidden : whileLocked) {
+      TickTo(hidden);
+      EXPECT_EQ(distance, 10);
+      EXPECT_EQ(readouts.coordinates, "110 x 100");
+    }
+    failing = false;
+    TickTo(c.back);
+    EXPECT_EQ(distance, c.distance);
+  }
 }
 
 // The tick keeps texts whose number did not change; they must still be the texts of the

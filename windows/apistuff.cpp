@@ -50,12 +50,19 @@ void FindSettingsFolder() {
 void LoadSettings() {
   Form2Fields fields;
   WindowColours colours;
-  LoadSettings(GetForm1().Tag(), fields, Distance, colours, UserDecimalSeparator());
+  Form1& form1 = GetForm1();
+  const LoadResult result =
+      LoadSettings(form1.Tag(), fields, Distance, colours, UserDecimalSeparator());
+  form1.SettingsFile().Loaded(result, Distance);
 }
 
 bool SaveSettings() {
   const Form2Fields fields;
-  return SaveSettings(GetForm1().Tag(), fields, Distance);
+  Form1& form1 = GetForm1();
+  SettingsFileState& file = form1.SettingsFile();
+  if (!SaveSettings(form1.Tag(), fields, Distance, file.Source())) return false;
+  file.Saved(Distance);
+  return true;
 }
 
 void ApplyColours() {

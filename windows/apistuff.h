@@ -11,9 +11,11 @@ namespace velmora {
 // The Windows directory with one trailing backslash, into Form1's Tag.
 void FindSettingsFolder();
 // Reads the settings file into Form2's controls and Distance (the first access creates Form2,
-// hidden) and applies the colours.
+// hidden) and applies the colours; what it made of the file goes to Form1's SettingsFile.
 void LoadSettings();
-// Writes the settings file; false when it could not be written (the old file is then kept).
+// Writes the settings file; false when it could not be written (the old file is then kept) or
+// when the fields hold only their start values because the start-up load could not read the
+// file.
 bool SaveSettings();
 // Paints the colours of the six component texts; a component out of range is clamped.
 void ApplyColours();

@@ -21,9 +21,11 @@ inline constexpr wchar_t kSingleInstanceMutexName[] = L"Velmora.SingleInstance";
 // The tray icon.
 inline constexpr UINT kTrayIconId = 0;
 
-// Form1's timer: the odometer's tick.
+// Form1's timers: the odometer's tick, and the periodic save of the settings file.
 inline constexpr UINT_PTR kTimer1Id = 1;
 inline constexpr UINT kTimer1Interval = 10;  // ms
+inline constexpr UINT_PTR kSaveTimerId = 2;
+inline constexpr UINT kPeriodicSaveInterval = 5 * 60 * 1000;  // ms
 
 // Resources.
 inline constexpr int kIconResourceId = 1;

@@ -1,8 +1,10 @@
 // Form1: the panel, the program's start-up form. A borderless 1995 x 1005 twip popup that
 // floats above all windows in the bottom-right corner, off the taskbar, showing the title, the
 // cursor coordinates and the two totals. Its timer drives the odometer every 10 ms, also while
-// the panel is hidden. Image1, the mouse area over the whole window (its left edge 15 twips in),
-// drags the panel with the left button alone and hides it on a double-click.
+// the panel is hidden; a second timer saves the settings file every five minutes while the
+// total changes, and the file is saved too when the system suspends or asks to end the session.
+// Image1, the mouse area over the whole window (its left edge 15 twips in), drags the panel
+// with the left button alone and hides it on a double-click.
 //
 // What must stay true: start-up and shut-down run in their fixed order (Form_Load,
 // Form_Unload); the tray icon and the hook on this window are gone before it is destroyed; every
@@ -55,7 +57,7 @@ bool Form1::Register(HINSTANCE instance) noexcept {
   return RegisterFormClass(instance, kForm1Class, CS_DBLCLKS, nullptr);
 }
 
-bool Form1::Load() noexcept {
+bool Form1::Load(UINT saveInterval) noexcept {
   if (Form::hWnd() != nullptr) return true;
   SetBackColor(kForm1DesignBackColor);
   const Design design = {kForm1Class,        WS_POPUP | WS_CLIPCHILDREN, WS_EX_TOOLWINDOW,
@@ -66,6 +68,7 @@ bool Form1::Load() noexcept {
   repaintCountMessage_ = RegisterWindowMessageW(kRepaintCountMessageName);
   decimalSeparator_ = UserDecimalSeparator();
   SetTimer(Form::hWnd(), kTimer1Id, kTimer1Interval, nullptr);
+  SetTimer(Form::hWnd(), kSaveTimerId, saveInterval, nullptr);
   Form_Load();
   return true;
 }
@@ -85,7 +88,7 @@ bool Form1::CreateControls() noexcept {
 
 LRESULT Form1::WindowProc(UINT message, WPARAM wParam, LPARAM lParam) noexcept {
   switch (message) {
-    case WM_TIMER: return Timer1_Timer(), 0;
+    case WM_TIMER: return OnTimer(wParam), 0;
     case WM_SIZE: return Form_Resize(), 0;
     case WM_LBUTTONDOWN: return OnMouseDown(1, wParam, lParam), 0;
     case WM_RBUTTONDOWN: return OnMouseDown(2, wParam, lParam), 0;
@@ -103,7 +106,8 @@ LRESULT Form1::WindowProc(UINT message, WPARAM wParam, LPARAM lParam) noexcept {
       return OnCtlColorStatic(reinterpret_cast<HDC>(wParam), reinterpret_cast<HWND>(lParam));
     case WM_SETTINGCHANGE: return OnSettingChange(), DefaultProc(message, wParam, lParam);
     case WM_CLOSE: return Unload(), 0;
-    case WM_QUERYENDSESSION: return TRUE;
+    case WM_POWERBROADCAST: return OnPowerBroadcast(wParam), TRUE;
+    case WM_QUERYENDSESSION: return OnQueryEndSession();
     case WM_ENDSESSION: return OnEndSession(wParam != FALSE), 0;
     default:
       if (showPanelMessage_ != 0 && message == showPanelMessage_) return ComeBack(), 0;
@@ -151,6 +155,37 @@ void Form1::Timer1_Timer() noexcept {
   Form2& settings = GetForm2();
   settings.hodnotapx.SetCaption(lableth.Caption());
   settings.hodnotakm.SetCaption(labelkm.Caption());
+}
+
+void Form1::OnTimer(UINT_PTR id) noexcept {
+  switch (id) {
+    case kTimer1Id: return Timer1_Timer();
+    case kSaveTimerId: return OnSaveTimer();
+    default: return;
+  }
+}
+
+// The periodic save, so that a crash or a power cut loses at most one period of travel: while
+// the count is kept and the dialog is hidden, a total the file does not hold yet is written the
+// same safe way as on Ok. A save that fails tells nobody; the next period tries again.
+void Form1::OnSaveTimer() noexcept {
+  Form2& settings = GetForm2();
+  if (settingsFile_.PeriodicSaveDue(settings.Check1.Value(), settings.Visible(), Distance)) {
+    SaveSettings();
+  }
+}
+
+// The system is about to suspend, and may never wake (a battery that runs out): save now, as a
+// shut-down would.
+void Form1::OnPowerBroadcast(WPARAM event) noexcept {
+  if (event == PBT_APMSUSPEND) SaveSettings();
+}
+
+// The session may end: save now, then say yes. WM_ENDSESSION saves again and shuts down when
+// the end comes; if it does not, the program runs on.
+BOOL Form1::OnQueryEndSession() noexcept {
+  SaveSettings();
+  return TRUE;
 }
 
 void Form1::Image1_MouseDown(int, int, double x, double y) noexcept {

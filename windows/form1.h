@@ -6,6 +6,7 @@
 #include <cstdint>
 
 #include "odometer/travel.h"
+#include "settings/settings_file_state.h"
 #include "tray/tray.h"
 #include "windows/handles.h"
 #include "windows/toolkit.h"
@@ -15,8 +16,9 @@ namespace velmora {
 class Form1 final : public Form, public TrayHost {
  public:
   static bool Register(HINSTANCE instance) noexcept;
-  // Creates the window and its controls, then runs Form_Load (the program's start-up).
-  bool Load() noexcept;
+  // Creates the window and its controls, then runs Form_Load (the program's start-up). The
+  // settings file is saved every `saveInterval` ms while the program runs.
+  bool Load(UINT saveInterval) noexcept;
 
   // The tray's view of the form.
   HWND hWnd() const noexcept override { return Form::hWnd(); }
@@ -29,6 +31,10 @@ class Form1 final : public Form, public TrayHost {
   int LastState() const noexcept override { return lastState_; }
   void SetFocus() noexcept override { Form::SetFocus(); }
   void PopupMenu(const Menu& menu) noexcept override { Form::PopupMenu(menu); }
+
+  // What this run knows of the settings file in the folder of Tag: every load reports to it,
+  // every save asks it.
+  SettingsFileState& SettingsFile() noexcept { return settingsFile_; }
 
   // Controls, from the top of the stacking order down (Image1 is the window's own mouse area
   // between labelkm and Label1).
@@ -50,6 +56,10 @@ class Form1 final : public Form, public TrayHost {
   void Image1_DblClick() noexcept;
 
   // Window messages that become the events above.
+  void OnTimer(UINT_PTR id) noexcept;
+  void OnSaveTimer() noexcept;
+  void OnPowerBroadcast(WPARAM event) noexcept;
+  BOOL OnQueryEndSession() noexcept;
   void OnMouseDown(int button, WPARAM keys, LPARAM at) noexcept;
   void OnMouseMove(WPARAM keys, LPARAM at) noexcept;
   void OnMouseUp(WPARAM keys) noexcept;
@@ -63,6 +73,7 @@ class Form1 final : public Form, public TrayHost {
   double Image1Y(LPARAM at) const noexcept;
   void PlaceInCorner() noexcept;
 
+  SettingsFileState settingsFile_;
   std::int16_t lastState_ = 0;  // LastState: never 1 (minimised)
   CursorSamples samples_;
   std::int32_t GrabX = 0;

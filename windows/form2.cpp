@@ -307,7 +307,9 @@ void Form2::Command1_Click() noexcept {
   MsgBox(hWnd(), kSaveFailedText + SettingsFilePath(), "Nastavení", MB_OK | MB_ICONWARNING);
 }
 
-// Storno: the fields, the total and the colours come back from the file.
+// Storno: the fields, the total and the colours come back from the file. A file that cannot be
+// read just now (another program holds it) leaves them as they are, and the saves after it go
+// ahead as before.
 void Form2::Command2_Click() noexcept {
   LoadSettings();
   Hide();

@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # The total survives: closing writes it after "value=" when the count carries over, the next
-# start shows it, and the end of a Windows session saves it too.
+# start shows it, and the end of a Windows session saves it too. A suspend and the question
+# whether the session may end save it while the program runs on.
 source "$(dirname "$0")/lib.sh"
 e2e_begin persistence
 
@@ -14,6 +15,16 @@ base=$(e2e_text Velmora.Form1 103)
 xdotool mousemove 400 500; sleep 0.3
 total=$(e2e_text Velmora.Form1 103)
 e2e_expect "the move adds to the stored total" "$total" $((base + 500))
+e2e_expect "the program lets the system suspend" "$(e2e_probe suspend Velmora.Form1)" "powerbroadcast=1"
+e2e_expect "a suspend saves the total" "$(e2e_ini_value value)" "$total"
+xdotool mousemove 100 500; sleep 0.3
+total=$(e2e_text Velmora.Form1 103)
+e2e_expect "asked whether the session may end, the program says yes" \
+  "$(e2e_probe queryendsession Velmora.Form1)" "queryendsession=1"
+e2e_expect "the question saves the total" "$(e2e_ini_value value)" "$total"
+e2e_true "the program runs on while the session has not ended" e2e_alive
+xdotool mousemove 400 500; sleep 0.3
+total=$(e2e_text Velmora.Form1 103)
 e2e_probe close Velmora.Form1 >/dev/null
 e2e_true "closing the panel ends the program" e2e_wait_exit 20
 e2e_expect "closing writes the total" "$(e2e_ini_value value)" "$total"

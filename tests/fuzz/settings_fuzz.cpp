@@ -50,7 +50,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   std::int32_t distance = 0;
   velmora::testing::RecordingTargets colours;
   // Both decimal separators, chosen by the input itself.
-  LoadSettings(where, fields, distance, colours, size % 2 == 0 ? '.' : ',');
+  // A file that can be opened is always read to its end.
+  Check(LoadSettings(where, fields, distance, colours, size % 2 == 0 ? '.' : ',') ==
+        velmora::LoadResult::kRead);
 
   Check(fields.check1 == 0 || fields.check1 == 1);
   Check(fields.check2 == 0 || fields.check2 == 1);

@@ -1,4 +1,5 @@
-// Saving over a settings file that another program holds open without sharing it.
+// The settings file while another program holds it opened without sharing: nothing can be read
+// or written.
 #include <windows.h>
 
 #include <gtest/gtest.h>
@@ -23,42 +24,51 @@ std::string ReadAll(const fs::path& path) {
   return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
 }
 
-TEST(SettingsSave, ALockedFileIsKeptAndTheSaveFails) {
-  std::random_device random;
-  const fs::path root = fs::temp_directory_path() / ("velmora-lock-" + std::to_string(random()));
-  fs::create_directories(root);
-  const std::string folder = SettingsFolderFrom(root.string());
-  const fs::path file = root / kSettingsFileName;
-  const std::string previous = "value=31\r\nnulovat=1\r\n";
-  std::ofstream(file, std::ios::binary) << previous;
+class HeldSettingsFile : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    std::random_device random;
+    root_ = fs::temp_directory_path() / ("velmora-lock-" + std::to_string(random()));
+    fs::create_directories(root_);
+    folder_ = SettingsFolderFrom(root_.string());
+    file_ = root_ / kSettingsFileName;
+  }
+  void TearDown() override {
+    std::error_code ignored;
+    fs::remove_all(root_, ignored);
+  }
 
-  HANDLE lock = CreateFileA(file.string().c_str(), GENERIC_READ, 0, nullptr, OPEN_EXISTING,
+  fs::path root_;
+  std::string folder_;
+  fs::path file_;
+};
+
+TEST_F(HeldSettingsFile, OpenedWithoutSharingItIsNeitherReadNorReplaced) {
+  const std::string previous = "value=31\r\nnulovat=1\r\n";
+  std::ofstream(file_, std::ios::binary) << previous;
+  HANDLE lock = CreateFileA(file_.string().c_str(), GENERIC_READ, 0, nullptr, OPEN_EXISTING,
                             FILE_ATTRIBUTE_NORMAL, nullptr);
   ASSERT_NE(lock, INVALID_HANDLE_VALUE);
   const testing::PlainFields fields(1, 1, {"1", "2", "3", "4", "5", "6"});
-  EXPECT_FALSE(SaveSettings(folder, fields, 7));
-  EXPECT_FALSE(WriteDefaultSettings(folder));
-  // Reading a file that cannot be opened does not replace it with the defaults either.
+  EXPECT_FALSE(SaveSettings(folder_, fields, 7, FieldsSource::kSettingsFile));
+  EXPECT_FALSE(WriteDefaultSettings(folder_));
+  // The load changes nothing and does not put the defaults in its place.
   testing::PlainFields loaded(0, 0, {"9", "9", "9", "9", "9", "9"});
   std::int32_t distance = 5;
   testing::RecordingTargets colours;
-  LoadSettings(folder, loaded, distance, colours, '.');
+  EXPECT_EQ(LoadSettings(folder_, loaded, distance, colours, '.'), LoadResult::kNotRead);
   EXPECT_EQ(distance, 5);
   EXPECT_EQ(loaded.check1, 0);
+  EXPECT_EQ(loaded.texts[0], "9");
   CloseHandle(lock);
 
-  EXPECT_EQ(ReadAll(file), previous);
-  EXPECT_FALSE(fs::exists(root / "vl.ini.tmp"));
-  // Free again, but the load could not read it: the fields do not hold what it stores, so a
-  // save leaves it alone until a load has read it.
-  EXPECT_FALSE(SaveSettings(folder, fields, 7));
-  EXPECT_EQ(ReadAll(file), previous);
-  LoadSettings(folder, loaded, distance, colours, '.');
+  EXPECT_EQ(ReadAll(file_), previous);
+  EXPECT_FALSE(fs::exists(root_ / "vl.ini.tmp"));
+  // Free again: read, and written over.
+  EXPECT_EQ(LoadSettings(folder_, loaded, distance, colours, '.'), LoadResult::kRead);
   EXPECT_EQ(distance, 31);
-  EXPECT_TRUE(SaveSettings(folder, fields, 7));  // once read, the save goes through
-  EXPECT_EQ(ReadAll(file).substr(0, 20), "value=7\r\nnulovat=1\r\n");
-  std::error_code ignored;
-  fs::remove_all(root, ignored);
+  EXPECT_TRUE(SaveSettings(folder_, fields, 7, FieldsSource::kSettingsFile));
+  EXPECT_EQ(ReadAll(file_).substr(0, 20), "value=7\r\nnulovat=1\r\n");
 }
 
 TEST(WindowsDirectory, IsAnExistingFolder) {

@@ -18,6 +18,9 @@
 //   move CLASS X Y             moves the window's top left corner to X, Y
 //   close CLASS                WM_CLOSE
 //   endsession CLASS           WM_QUERYENDSESSION, then WM_ENDSESSION
+//   queryendsession CLASS      WM_QUERYENDSESSION alone (a session end that another program
+//                              then refuses); prints the answer
+//   suspend CLASS              WM_POWERBROADCAST with PBT_APMSUSPEND, as before a sleep
 //   taskbarcreated CLASS       the shell's "TaskbarCreated" message, as after an Explorer restart
 //   menu                       whether a pop-up menu is open, and its items where the system
 //                              lends another process the menu (Wine does not)
@@ -392,6 +395,16 @@ int main(int argc, char** argv) {
     SendMessageTimeoutW(window, WM_QUERYENDSESSION, 0, ENDSESSION_LOGOFF, SMTO_BLOCK, 5000, &answer);
     std::printf("queryendsession=%d\n", static_cast<int>(answer));
     SendMessageTimeoutW(window, WM_ENDSESSION, TRUE, ENDSESSION_LOGOFF, SMTO_BLOCK, 5000, nullptr);
+    return 0;
+  }
+  if (command == "queryendsession") {
+    const DWORD_PTR answer = Ask(FindOrFail(arg(2)), WM_QUERYENDSESSION, 0, ENDSESSION_LOGOFF);
+    std::printf("queryendsession=%d\n", static_cast<int>(answer));
+    return 0;
+  }
+  if (command == "suspend") {
+    const DWORD_PTR answer = Ask(FindOrFail(arg(2)), WM_POWERBROADCAST, PBT_APMSUSPEND, 0);
+    std::printf("powerbroadcast=%d\n", static_cast<int>(answer));
     return 0;
   }
   if (command == "taskbarcreated") {

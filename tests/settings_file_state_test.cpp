@@ -1,0 +1,63 @@
+#include "settings/settings_file_state.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <vector>
+
+namespace velmora {
+namespace {
+
+// One load or one save that wrote the file, with the total it left or wrote.
+struct Event {
+  enum { kLoad, kSave } kind;
+  LoadResult result;  // loads only
+  std::int32_t distance;
+};
+
+Event Load(LoadResult result, std::int32_t distance) { return {Event::kLoad, result, distance}; }
+Event Save(std::int32_t distance) { return {Event::kSave, LoadResult::kRead, distance}; }
+
+// Whether the periodic save is due after a run's loads and saves, for the fields and total now.
+TEST(PeriodicSave, DueForATotalTheFileDoesNotHoldWhileTheDialogIsHidden) {
+  const LoadResult kRead = LoadResult::kRead;
+  const LoadResult kNotRead = LoadResult::kNotRead;
+  const LoadResult kDefaults = LoadResult::kDefaults;
+  const struct {
+    const char* what;
+    std::vector<Event> history;
+    int keepCount;
+    bool dialogShown;
+    std::int32_t distance;
+    bool due;
+  } cases[] = {
+      {"the total read at start, unchanged", {Load(kRead, 100)}, 1, false, 100, false},
+      {"the total changed since the start", {Load(kRead, 100)}, 1, false, 150, true},
+      {"a reset since the start", {Load(kRead, 100)}, 1, false, 0, true},
+      {"the dialog shown", {Load(kRead, 100)}, 1, true, 150, false},
+      {"the count not kept", {Load(kRead, 100)}, 0, false, 150, false},
+      {"saved since", {Load(kRead, 100), Save(150)}, 1, false, 150, false},
+      {"changed after a save", {Load(kRead, 100), Save(150)}, 1, false, 160, true},
+      {"the start-up load could not read the file", {Load(kNotRead, 0)}, 1, false, 150, false},
+      {"a Storno that could not read the file",
+       {Load(kRead, 100), Load(kNotRead, 150)}, 1, false, 150, true},
+      {"a Storno that read the file", {Load(kRead, 100), Save(150), Load(kRead, 150)},
+       1, false, 150, false},
+      {"no file could be made: the defaults", {Load(kDefaults, 0)}, 1, false, 0, true},
+      {"the defaults written since", {Load(kDefaults, 0), Save(0)}, 1, false, 0, false},
+  };
+  for (const auto& c : cases) {
+    SettingsFileState state;
+    for (const Event& event : c.history) {
+      if (event.kind == Event::kLoad) {
+        state.Loaded(event.result, event.distance);
+      } else {
+        state.Saved(event.distance);
+      }
+    }
+    EXPECT_EQ(state.PeriodicSaveDue(c.keepCount, c.dialogShown, c.distance), c.due) << c.what;
+  }
+}
+
+}  // namespace
+}  // namespace velmora
