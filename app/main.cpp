@@ -33,16 +33,19 @@ void ReportStartFailure() {
   MsgBox(nullptr, "Program Velmora se nepodařilo spustit.", "Velmora", MB_OK | MB_ICONERROR);
 }
 
+// Runs until the last form is unloaded. That is checked after every message as well as told
+// by WM_QUIT: a modal loop of the system's that runs inside a message (the settings dialog
+// being dragged by its caption) may take the quit message for itself.
 int MessageLoop() {
   MSG message = {};
-  while (GetMessageW(&message, nullptr, 0, 0) > 0) {
+  while (AnyFormLoaded() && GetMessageW(&message, nullptr, 0, 0) > 0) {
     // Tab, Enter, Esc and the access keys of the modeless settings dialog.
     HWND dialog = Form2Window();
     if (dialog != nullptr && IsDialogMessageW(dialog, &message)) continue;
     TranslateMessage(&message);
     DispatchMessageW(&message);
   }
-  return static_cast<int>(message.wParam);
+  return message.message == WM_QUIT ? static_cast<int>(message.wParam) : 0;
 }
 
 }  // namespace
