@@ -63,7 +63,7 @@ while IFS='|' read -r what opener; do
     continue
   fi
   total=$(e2e_text Velmora.Form1 103)
-  e2e_probe close Velmora.Form1 >/dev/null
+  e2e_close >/dev/null
   if e2e_wait_exit 20; then
     e2e_pass "a close with $what ends the program"
     e2e_expect "a close with $what saves the total" "$(e2e_ini_value value)" "$total"

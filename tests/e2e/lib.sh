@@ -179,6 +179,24 @@ e2e_probe() {
   return $rc
 }
 
+# e2e_close: posts WM_CLOSE to the panel. A probe that ends with an error has not posted it: under
+# load Wine has ended the probe with exit code 1 and no output while the panel was there and
+# idle, and the program then ran on as if it had ignored the close. Such a probe is run again,
+# up to three times, while the panel is there. Prints each failed try ("exit code N: output")
+# and returns the last probe's exit code.
+e2e_close() {
+  local out rc try
+  for try in 1 2 3; do
+    out=$(e2e_probe close Velmora.Form1)
+    rc=$?
+    [ $rc -eq 0 ] && return 0
+    printf 'exit code %s%s\n' "$rc" "${out:+: $out}"
+    e2e_probe wait Velmora.Form1 0 >/dev/null || return $rc  # no panel: nothing to close
+    sleep 0.2
+  done
+  return $rc
+}
+
 # e2e_wait_for SECONDS COMMAND...: retries until the command succeeds.
 e2e_wait_for() {
   local limit=$1; shift

@@ -16,7 +16,7 @@ total=$(e2e_text Velmora.Form1 103)
 # The first program is held (SIGSTOP) with a close waiting in its queue: it is on its way out
 # and, held, as slow about it as a busy machine can make it. The second start comes meanwhile.
 kill -STOP "$first"
-e2e_probe close Velmora.Form1 >/dev/null
+e2e_close >/dev/null
 e2e_start
 second=$E2E_PID
 if e2e_wait_exit 10; then e2e_note "the second start ended while the first was held"; fi
@@ -32,7 +32,7 @@ e2e_expect "it shows the total the first one saved" "$(e2e_text Velmora.Form1 10
 e2e_true "its tray icon is there" e2e_wait_for 5 e2e_tray_present
 
 if e2e_alive; then
-  e2e_probe close Velmora.Form1 >/dev/null
+  e2e_close >/dev/null
   e2e_true "it ends when closed" e2e_wait_exit 20
 fi
 e2e_end
