@@ -12,6 +12,8 @@ e2e_begin close
 
 LOCK_OUT=$E2E_DIR/lock.out
 message_box_open() { e2e_probe msgbox >/dev/null 2>&1; }
+# Ended: the process the test started and the program's own process (see e2e_program_pids).
+program_ended() { e2e_ended && [ -z "$(e2e_program_pids)" ]; }
 panel_state() { e2e_probe wait Velmora.Form1 0 >/dev/null && echo present || echo gone; }
 
 # The states, each opened on a freshly started program with the cursor resting on the tray icon
@@ -46,8 +48,9 @@ open_save_failure_box() {
 
 # A program that did not end is killed, so that the next row starts a first instance.
 end_program() {
-  kill -9 "$E2E_PID" 2>/dev/null
-  e2e_probe gone Velmora.Form1 10000 >/dev/null
+  # shellcheck disable=SC2046
+  kill -9 "$E2E_PID" $(e2e_program_pids) 2>/dev/null
+  e2e_wait_for 10 program_ended
 }
 
 TOTAL=1000
@@ -64,7 +67,7 @@ while IFS='|' read -r what opener; do
   fi
   total=$(e2e_text Velmora.Form1 103)
   e2e_close >/dev/null
-  if e2e_wait_exit 20; then
+  if e2e_wait_for 20 program_ended; then
     e2e_pass "a close with $what ends the program"
     e2e_expect "a close with $what saves the total" "$(e2e_ini_value value)" "$total"
     e2e_true "a close with $what removes the tray icon" e2e_wait_for 5 e2e_tray_absent
@@ -90,7 +93,7 @@ xdotool mousemove 300 300
 e2e_start
 answer=$(e2e_probe sendclose Velmora.Form1 60000)
 e2e_note "the close sent during the start-up: $answer"
-if e2e_wait_exit 30; then
+if e2e_wait_for 30 program_ended; then
   e2e_pass "a close sent during the start-up ends the program"
   e2e_expect "a close sent during the start-up keeps the stored total" "$(e2e_ini_value value)" 4242
   e2e_expect "a close sent during the start-up keeps the options" "$(e2e_ini | sed -n 2,9p | tr '\n' ' ')" \

@@ -240,6 +240,19 @@ e2e_settle_cursor() {
   xdotool mousemove "$1" "$2"; sleep 0.3
 }
 
+# The Unix processes of this test's prefix that run the program (its file name in the command
+# line, this test's WINEPREFIX in the environment), one a line. Under wine64 the 32-bit program
+# runs in a process of its own: the one a test starts (E2E_PID) waits for it and ends with its
+# exit code, so it tells when the program has ended, but a signal sent to it does not reach the
+# program.
+e2e_program_pids() {
+  local pid name
+  name=$(basename "$E2E_PROGRAM")
+  for pid in $(pgrep -f "${name//./\\.}"); do
+    tr '\0' '\n' <"/proc/$pid/environ" 2>/dev/null | grep -qxF "WINEPREFIX=$WINEPREFIX" && echo "$pid"
+  done
+}
+
 e2e_alive() { kill -0 "$E2E_PID" 2>/dev/null; }
 e2e_ended() { ! e2e_alive; }
 # e2e_wait_exit [SECONDS]: waits until the program has ended (it may take the wine server a
