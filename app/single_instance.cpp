@@ -7,12 +7,6 @@ namespace velmora {
 
 namespace {
 
-// How long a second start waits for the running program's answer or for its end. A program
-// still starting answers once its start-up is done; one that is hung is left alone.
-constexpr DWORD kHandOverWait = 30000;  // ms
-// How often it looks again for the running panel, which may be made or go meanwhile.
-constexpr DWORD kLookAgain = 100;  // ms
-
 // Asks the running program to bring its panel back, as a left click on its tray icon does, and
 // to answer this thread. The request is posted, so it queues behind a close already asked for:
 // a program on its way out never gets to it.
@@ -43,7 +37,10 @@ SingleInstance::~SingleInstance() {
 bool SingleInstance::Claim() noexcept {
   mutex_ = CreateMutexW(nullptr, TRUE, kSingleInstanceMutexName);
   if (mutex_ == nullptr) return true;  // no guard to be had: run
-  if (GetLastError() != ERROR_ALREADY_EXISTS) return owned_ = true;
+  if (GetLastError() != ERROR_ALREADY_EXISTS) {
+    owned_ = true;
+    return true;
+  }
 
   // The answer is a thread message: this thread's queue must exist before anyone posts to it.
   MSG unused = {};
@@ -64,7 +61,10 @@ bool SingleInstance::Claim() noexcept {
                                                    left < kLookAgain ? left : kLookAgain,
                                                    QS_POSTMESSAGE);
     // The running program has ended (or was killed): this start takes its place.
-    if (result == WAIT_OBJECT_0 || result == WAIT_ABANDONED_0) return owned_ = true;
+    if (result == WAIT_OBJECT_0 || result == WAIT_ABANDONED_0) {
+      owned_ = true;
+      return true;
+    }
     if (Answered(request)) return false;
   }
 }
