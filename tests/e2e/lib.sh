@@ -15,7 +15,6 @@ E2E_PROGRAM=${E2E_PROGRAM:-$E2E_ROOT/build/win32/velmora.exe}
 E2E_BUILD=${E2E_BUILD:-$E2E_ROOT/build/win64}
 E2E_WORK=${E2E_WORK:-$E2E_ROOT/build/e2e}
 E2E_SHOTS=${E2E_SHOTS:-$E2E_ROOT/build/screenshots}
-WINE64=/usr/lib/wine/wine64
 WINESERVER=/usr/lib/wine/wineserver
 export WINEDEBUG=-all
 
@@ -179,11 +178,11 @@ e2e_probe() {
   return $rc
 }
 
-# e2e_close: posts WM_CLOSE to the panel. A probe that ends with an error has not posted it: under
-# load Wine has ended the probe with exit code 1 and no output while the panel was there and
-# idle, and the program then ran on as if it had ignored the close. Such a probe is run again,
-# up to three times, while the panel is there. Prints each failed try ("exit code N: output")
-# and returns the last probe's exit code.
+# e2e_close: posts WM_CLOSE to the panel. A probe that ends with an error has not posted it, and
+# the program would run on as if it had ignored the close (a Wine process that cannot start ends
+# with exit code 1 and no output: see WINE64 in tools/lib.sh). Such a probe is run again, up to
+# three times, while the panel is there. Prints each failed try ("exit code N: output") and
+# returns the last probe's exit code.
 e2e_close() {
   local out rc try
   for try in 1 2 3; do
