@@ -1,11 +1,10 @@
-// The program's entry: one instance per session; registers the window classes, loads Form1
-// (whose Form_Load is the whole start-up) and runs the message loop until the last form is
-// unloaded. A second start brings the running panel back and ends.
+// The program's entry: one instance per session (app/single_instance.h); registers the window
+// classes, loads Form1 (whose Form_Load is the whole start-up) and runs the message loop until
+// the last form is unloaded.
 #include <windows.h>
 
+#include "app/single_instance.h"
 #include "tray/ff.h"
-#include "windows/constants.h"
-#include "windows/control_ids.h"
 #include "windows/form1.h"
 #include "windows/form2.h"
 #include "windows/toolkit.h"
@@ -22,16 +21,6 @@ constexpr UINT kSaveInterval = VELMORA_SAVE_INTERVAL_MS;
 constexpr UINT kSaveInterval = kPeriodicSaveInterval;
 #endif
 
-// Asks the running instance to show its panel, as a left click on its tray icon does.
-void WakeRunningInstance() {
-  HWND running = FindWindowW(kForm1Class, nullptr);
-  if (running == nullptr) return;
-  DWORD process = 0;
-  GetWindowThreadProcessId(running, &process);
-  AllowSetForegroundWindow(process);
-  PostMessageW(running, RegisterWindowMessageW(kShowPanelMessageName), 0, 0);
-}
-
 bool RegisterClasses(HINSTANCE instance) {
   return Form1::Register(instance) && Form2::Register(instance) && ff::Register(instance) &&
          Frame::Register(instance);
@@ -41,33 +30,29 @@ void ReportStartFailure() {
   MsgBox(nullptr, "Program Velmora se nepodařilo spustit.", "Velmora", MB_OK | MB_ICONERROR);
 }
 
+// Runs until the last form is unloaded. That is checked after every message as well as told
+// by WM_QUIT: a modal loop of the system's that runs inside a message (the settings dialog
+// being dragged by its caption) may take the quit message for itself.
 int MessageLoop() {
   MSG message = {};
-  while (GetMessageW(&message, nullptr, 0, 0) > 0) {
+  while (AnyFormLoaded() && GetMessageW(&message, nullptr, 0, 0) > 0) {
     // Tab, Enter, Esc and the access keys of the modeless settings dialog.
     HWND dialog = Form2Window();
     if (dialog != nullptr && IsDialogMessageW(dialog, &message)) continue;
     TranslateMessage(&message);
     DispatchMessageW(&message);
   }
-  return static_cast<int>(message.wParam);
+  return message.message == WM_QUIT ? static_cast<int>(message.wParam) : 0;
 }
 
 }  // namespace
 
 int WINAPI WinMain(HINSTANCE instance, HINSTANCE, LPSTR, int) {
-  HANDLE single = CreateMutexW(nullptr, FALSE, kSingleInstanceMutexName);
-  if (single != nullptr && GetLastError() == ERROR_ALREADY_EXISTS) {
-    WakeRunningInstance();
-    CloseHandle(single);
-    return 0;
-  }
+  SingleInstance session;
+  if (!session.Claim()) return 0;
   if (!RegisterClasses(instance) || !GetForm1().Load(kSaveInterval)) {
     ReportStartFailure();
-    if (single != nullptr) CloseHandle(single);
     return 1;
   }
-  const int result = MessageLoop();
-  if (single != nullptr) CloseHandle(single);
-  return result;
+  return MessageLoop();
 }

@@ -105,7 +105,12 @@ velmora_script_tally() {
   echo "$passed $failed"
 }
 
-WINE64=/usr/lib/wine/wine64
+# Wine's 64-bit loader, run without address-space randomisation. Debian's wine has no
+# preloader to keep free the addresses a Windows process needs, so when randomisation puts the
+# loader's heap over the shared user data page (0x7ffe0000), the process ends before it starts,
+# with exit code 1 and, under WINEDEBUG=-all, not a word: about once in two thousand starts
+# here, a probe that never posted its close, or a program that never came up.
+WINE64=$VELMORA_ROOT/tools/wine64
 
 # The DLLs a Windows program imports, lower case, one a line.
 velmora_imports() { i686-w64-mingw32-objdump -p "$1" | sed -n 's/^\s*DLL Name: //p' | tr 'A-Z' 'a-z' | sort -u; }

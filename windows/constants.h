@@ -15,8 +15,14 @@ inline constexpr wchar_t kShowPanelMessageName[] = L"Velmora.ShowPanel";
 // Answered by the panel with how many times a label's text has been set since start (each
 // set repaints the label); tools/bench reads it through the probe.
 inline constexpr wchar_t kRepaintCountMessageName[] = L"Velmora.RepaintCount";
-// One program per session.
+// One program per session: the running program owns this mutex.
 inline constexpr wchar_t kSingleInstanceMutexName[] = L"Velmora.SingleInstance";
+// How long a second start waits for the running program's answer, or for its end when it is on
+// its way out. A program still starting answers once its start-up is done; one that is hung is
+// left alone.
+inline constexpr DWORD kHandOverWait = 30000;  // ms
+// How often the waiting start looks again for the running panel, which may be made or go.
+inline constexpr DWORD kLookAgain = 100;  // ms
 
 // The tray icon.
 inline constexpr UINT kTrayIconId = 0;

@@ -110,7 +110,9 @@ LRESULT Form1::WindowProc(UINT message, WPARAM wParam, LPARAM lParam) noexcept {
     case WM_QUERYENDSESSION: return OnQueryEndSession();
     case WM_ENDSESSION: return OnEndSession(wParam != FALSE), 0;
     default:
-      if (showPanelMessage_ != 0 && message == showPanelMessage_) return ComeBack(), 0;
+      if (showPanelMessage_ != 0 && message == showPanelMessage_) {
+        return ComeBack(static_cast<DWORD>(wParam)), 0;
+      }
       if (repaintCountMessage_ != 0 && message == repaintCountMessage_) return Label::Repaints();
       return DefaultProc(message, wParam, lParam);
   }
@@ -244,11 +246,13 @@ void Form1::OnEndSession(bool ending) noexcept {
   if (ending) Unload();
 }
 
-// A second start asks the running panel to come back, as a left click on the tray icon does.
-void Form1::ComeBack() noexcept {
+// A second start asks the running panel to come back, as a left click on the tray icon does,
+// and waits for the answer, posted to its thread `asker`, before it ends.
+void Form1::ComeBack(DWORD asker) noexcept {
   Show();
   if (WindowState() == kStateMinimized) SetWindowState(lastState_);
   SetFocus();
+  if (asker != 0) PostThreadMessageW(asker, showPanelMessage_, 0, 0);
 }
 
 bool Form1::InImage1(LPARAM at) const noexcept {

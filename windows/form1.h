@@ -67,7 +67,7 @@ class Form1 final : public Form, public TrayHost {
   LRESULT OnCtlColorStatic(HDC dc, HWND label) noexcept;
   void OnSettingChange() noexcept;
   void OnEndSession(bool ending) noexcept;
-  void ComeBack() noexcept;
+  void ComeBack(DWORD asker) noexcept;
   bool InImage1(LPARAM at) const noexcept;
   double Image1X(LPARAM at) const noexcept;
   double Image1Y(LPARAM at) const noexcept;

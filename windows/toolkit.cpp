@@ -15,6 +15,9 @@ namespace {
 // Forms whose window exists; the message loop ends when the last one goes.
 int gLoadedForms = 0;
 
+// The menu that PopupMenu shows at the moment, if any.
+const Menu* gOpenMenu = nullptr;
+
 // The activation context of the common controls 6; null until first asked for.
 HANDLE gCommonControlsContext = nullptr;
 
@@ -41,6 +44,8 @@ int Px(double twips, double twipsPerPixel) { return PixelsFromTwips(twips, twips
 HINSTANCE Instance() { return GetModuleHandleW(nullptr); }
 
 }  // namespace
+
+bool AnyFormLoaded() noexcept { return gLoadedForms > 0; }
 
 // --- Screen ----------------------------------------------------------------------------------
 
@@ -101,6 +106,11 @@ bool Menu::Create(Form& owner) {
   owner_ = &owner;
   menu_.reset(CreatePopupMenu());
   return static_cast<bool>(menu_);
+}
+
+void Menu::Destroy() noexcept {
+  if (gOpenMenu == this) EndMenu();
+  menu_.reset();
 }
 
 void Menu::Append(UINT id, std::string_view caption) {
@@ -476,9 +486,13 @@ void Form::PopupMenu(const Menu& menu) noexcept {
   // The menu closes on a click elsewhere only when our window is in the foreground, and the
   // posted null message lets it close properly the next time.
   SetForegroundWindow(hwnd_);
+  gOpenMenu = &menu;
   const UINT chosen = static_cast<UINT>(
       TrackPopupMenu(menu.Handle(), TPM_RETURNCMD | TPM_RIGHTBUTTON | TPM_NONOTIFY, at.x, at.y, 0,
                      hwnd_, nullptr));
+  gOpenMenu = nullptr;
+  // The menu's loop dispatches other messages: a close may have unloaded the form meanwhile.
+  if (hwnd_ == nullptr) return;
   PostMessageW(hwnd_, WM_NULL, 0, 0);
   if (chosen != 0) menu.Click(chosen);
 }

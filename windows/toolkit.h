@@ -26,6 +26,10 @@ double Width();
 double Height();
 }  // namespace Screen
 
+// Whether any form is loaded. The message loop runs while one is: it cannot rely on the quit
+// message alone, which a modal loop of the system's (a window being moved, a menu) may take.
+bool AnyFormLoaded() noexcept;
+
 // Position and size in twips, relative to the parent's client area.
 struct Layout {
   double left;
@@ -63,7 +67,9 @@ class Form;
 class Menu {
  public:
   bool Create(Form& owner);
-  void Destroy() noexcept { menu_.reset(); }
+  // Ends the menu first when it is open: a close can unload its form while the system's menu
+  // loop shows it.
+  void Destroy() noexcept;
   // A caption "-" makes a separator; "&" marks the access key.
   void Append(UINT id, std::string_view caption);
   HMENU Handle() const noexcept { return menu_.get(); }

@@ -15,7 +15,6 @@ E2E_PROGRAM=${E2E_PROGRAM:-$E2E_ROOT/build/win32/velmora.exe}
 E2E_BUILD=${E2E_BUILD:-$E2E_ROOT/build/win64}
 E2E_WORK=${E2E_WORK:-$E2E_ROOT/build/e2e}
 E2E_SHOTS=${E2E_SHOTS:-$E2E_ROOT/build/screenshots}
-WINE64=/usr/lib/wine/wine64
 WINESERVER=/usr/lib/wine/wineserver
 export WINEDEBUG=-all
 
@@ -179,6 +178,24 @@ e2e_probe() {
   return $rc
 }
 
+# e2e_close: posts WM_CLOSE to the panel. A probe that ends with an error has not posted it, and
+# the program would run on as if it had ignored the close (a Wine process that cannot start ends
+# with exit code 1 and no output: see WINE64 in tools/lib.sh). Such a probe is run again, up to
+# three times, while the panel is there. Prints each failed try ("exit code N: output") and
+# returns the last probe's exit code.
+e2e_close() {
+  local out rc try
+  for try in 1 2 3; do
+    out=$(e2e_probe close Velmora.Form1)
+    rc=$?
+    [ $rc -eq 0 ] && return 0
+    printf 'exit code %s%s\n' "$rc" "${out:+: $out}"
+    e2e_probe wait Velmora.Form1 0 >/dev/null || return $rc  # no panel: nothing to close
+    sleep 0.2
+  done
+  return $rc
+}
+
 # e2e_wait_for SECONDS COMMAND...: retries until the command succeeds.
 e2e_wait_for() {
   local limit=$1; shift
@@ -221,6 +238,19 @@ e2e_menu_closed() { ! e2e_probe menu >/dev/null; }
 e2e_settle_cursor() {
   xdotool mousemove $(($1 + 1)) $(($2 + 1)); sleep 0.1
   xdotool mousemove "$1" "$2"; sleep 0.3
+}
+
+# The Unix processes of this test's prefix that run the program (its file name in the command
+# line, this test's WINEPREFIX in the environment), one a line. Under wine64 the 32-bit program
+# runs in a process of its own: the one a test starts (E2E_PID) waits for it and ends with its
+# exit code, so it tells when the program has ended, but a signal sent to it does not reach the
+# program.
+e2e_program_pids() {
+  local pid name
+  name=$(basename "$E2E_PROGRAM")
+  for pid in $(pgrep -f "${name//./\\.}"); do
+    tr '\0' '\n' <"/proc/$pid/environ" 2>/dev/null | grep -qxF "WINEPREFIX=$WINEPREFIX" && echo "$pid"
+  done
 }
 
 e2e_alive() { kill -0 "$E2E_PID" 2>/dev/null; }

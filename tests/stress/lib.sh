@@ -93,17 +93,23 @@ stress_note_program() {
 }
 
 # stress_close WHAT SECONDS: closes the panel and checks that the program ends with exit code 0;
-# fails (and kills it) when it does not end in time.
+# fails (and kills it) when it does not end in time. A close the probe could not deliver is
+# asked again (e2e_close) and noted; when it never got through, the failure says so: that is
+# the harness's or Wine's fault, not a program that ignored a close.
 stress_close() {
-  local asked rc
-  asked=$(e2e_probe close Velmora.Form1)
+  local failed rc
+  failed=$(e2e_close)
   rc=$?
+  [ -n "$failed" ] && e2e_note "$1: the probe did not deliver the close: $(tr '\n' ';' <<<"$failed")"
   if e2e_wait_exit "$2"; then
     wait "$E2E_PID"
     e2e_expect "$1 ends cleanly (exit code)" "$?" 0
   else
-    e2e_fail "$1 did not end the program"
-    e2e_note "the close was asked for with exit code $rc${asked:+: $asked}"
+    if [ $rc -ne 0 ]; then
+      e2e_fail "$1: the close could not be delivered (the harness's or Wine's fault, not the program's)"
+    else
+      e2e_fail "$1 did not end the program (the close was delivered)"
+    fi
     stress_note_program
     return 1
   fi

@@ -16,7 +16,11 @@
 //   checked CLASS ID           0 or 1
 //   syscommand CLASS minimize|restore|close
 //   move CLASS X Y             moves the window's top left corner to X, Y
-//   close CLASS                WM_CLOSE
+//   close CLASS                WM_CLOSE, posted
+//   sendclose CLASS [ms]       waits up to MS (default 30000) for a window of CLASS, polling
+//                              every millisecond, then sends it WM_CLOSE and waits for the
+//                              answer: a close that arrives while the program's start-up still
+//                              runs, inside the first call in which it takes sent messages
 //   endsession CLASS           WM_QUERYENDSESSION, then WM_ENDSESSION
 //   queryendsession CLASS      WM_QUERYENDSESSION alone (a session end that another program
 //                              then refuses); prints the answer
@@ -387,6 +391,22 @@ int main(int argc, char** argv) {
   }
   if (command == "close") {
     PostMessageW(FindOrFail(arg(2)), WM_CLOSE, 0, 0);
+    return 0;
+  }
+  if (command == "sendclose") {
+    const int ms = argc > 3 ? std::atoi(argv[3]) : 30000;
+    HWND window = nullptr;
+    for (int waited = 0; (window = Find(arg(2))) == nullptr; ++waited) {
+      if (waited >= ms) {
+        std::printf("no window of class %s\n", argv[2]);
+        return 1;
+      }
+      Sleep(1);
+    }
+    DWORD_PTR answer = 0;
+    const bool answered =
+        SendMessageTimeoutW(window, WM_CLOSE, 0, 0, SMTO_NORMAL, 30000, &answer) != 0;
+    std::printf("answered=%d\n", answered ? 1 : 0);
     return 0;
   }
   if (command == "endsession") {

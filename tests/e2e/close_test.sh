@@ -1,0 +1,107 @@
+#!/usr/bin/env bash
+# A close (WM_CLOSE posted to the panel, as the system and other programs send it) ends the
+# program and saves the total whatever the user has open at that moment: the tray menu, the
+# settings dialog, the dialog being dragged by its caption, the "&Info" box, the box that tells
+# of a failed save. And a close sent while the start-up still runs ends the program, leaving
+# the stored file and no tray icon.
+source "$(dirname "$0")/lib.sh"
+e2e_begin close
+# Wine's own window frames (there is no window manager on the screen), so that a caption can
+# be dragged.
+"$WINE64" reg add 'HKCU\Software\Wine\X11 Driver' /v Managed /d N /f >/dev/null 2>&1
+
+LOCK_OUT=$E2E_DIR/lock.out
+message_box_open() { e2e_probe msgbox >/dev/null 2>&1; }
+# Ended: the process the test started and the program's own process (see e2e_program_pids).
+program_ended() { e2e_ended && [ -z "$(e2e_program_pids)" ]; }
+panel_state() { e2e_probe wait Velmora.Form1 0 >/dev/null && echo present || echo gone; }
+
+# The states, each opened on a freshly started program with the cursor resting on the tray icon
+# (so that the total stays put while the state is opened).
+open_menu() { e2e_open_menu; }
+open_dialog() { e2e_open_dialog; }
+# The caption pressed and moved: the system's modal loop that moves a window runs, and the
+# button stays down until after the close.
+open_dialog_drag() {
+  local x y
+  e2e_open_dialog || return 1
+  x=$(e2e_window_field x Velmora.Form2); y=$(e2e_window_field y Velmora.Form2)
+  xdotool mousemove $((x + 60)) $((y + 10)) sleep 0.3 mousedown 1 sleep 0.3
+  for _ in 1 2 3 4 5; do xdotool mousemove_relative -- -10 -10 sleep 0.2; done
+  [ "$(e2e_window_field x Velmora.Form2)" != "$x" ]
+}
+open_info_box() { e2e_open_menu && xdotool key i && e2e_wait_for 5 message_box_open; }
+# Ok while another program holds the file open without sharing: the save fails and the box
+# tells the user. The lock is let go before the close, so the shut-down save can write.
+open_save_failure_box() {
+  e2e_open_dialog || return 1
+  rm -f "$LOCK_OUT"
+  "$WINE64" "$E2E_BUILD/velmora_probe.exe" lock 'C:\windows\vl.ini' 600000 >"$LOCK_OUT" 2>&1 &
+  LOCK_PID=$!
+  e2e_wait_for 20 grep -q locked "$LOCK_OUT" || return 1
+  e2e_probe click Velmora.Form2 1 >/dev/null
+  e2e_wait_for 10 message_box_open
+  local opened=$?
+  kill -9 "$LOCK_PID"; wait "$LOCK_PID" 2>/dev/null
+  return $opened
+}
+
+# A program that did not end is killed, so that the next row starts a first instance.
+end_program() {
+  # shellcheck disable=SC2046
+  kill -9 "$E2E_PID" $(e2e_program_pids) 2>/dev/null
+  e2e_wait_for 10 program_ended
+}
+
+TOTAL=1000
+while IFS='|' read -r what opener; do
+  TOTAL=$((TOTAL + 111))
+  e2e_write_standard_ini "$TOTAL"
+  e2e_start
+  e2e_wait_panel
+  e2e_tray_hover
+  if ! "$opener"; then
+    e2e_fail "with $what: the state could not be opened"
+    end_program
+    continue
+  fi
+  total=$(e2e_text Velmora.Form1 103)
+  e2e_close >/dev/null
+  if e2e_wait_for 20 program_ended; then
+    e2e_pass "a close with $what ends the program"
+    e2e_expect "a close with $what saves the total" "$(e2e_ini_value value)" "$total"
+    e2e_true "a close with $what removes the tray icon" e2e_wait_for 5 e2e_tray_absent
+  else
+    e2e_fail "a close with $what did not end the program"
+    e2e_note "panel window: $(panel_state), menu open: $(e2e_menu_open && echo yes || echo no), message box: $(message_box_open && echo yes || echo no)"
+    end_program
+  fi
+  xdotool mouseup 1  # after a drag
+done <<'STATES'
+the tray menu open|open_menu
+the settings dialog open|open_dialog
+the settings dialog being dragged|open_dialog_drag
+the "&Info" box open|open_info_box
+the save-failure box open|open_save_failure_box
+STATES
+
+# During the start-up: the probe waits for the panel's window and sends the close at once; the
+# program takes it in the first call of its start-up that lets sent messages in (the tray icon's
+# message to the shell, in Wine). The cursor stays still, so the total is the stored one.
+e2e_write_standard_ini 4242
+xdotool mousemove 300 300
+e2e_start
+answer=$(e2e_probe sendclose Velmora.Form1 60000)
+e2e_note "the close sent during the start-up: $answer"
+if e2e_wait_for 30 program_ended; then
+  e2e_pass "a close sent during the start-up ends the program"
+  e2e_expect "a close sent during the start-up keeps the stored total" "$(e2e_ini_value value)" 4242
+  e2e_expect "a close sent during the start-up keeps the options" "$(e2e_ini | sed -n 2,9p | tr '\n' ' ')" \
+    "$(printf '%s ' "${E2E_OPTIONS[@]}")"
+  e2e_true "a close sent during the start-up leaves no tray icon" e2e_wait_for 5 e2e_tray_absent
+else
+  e2e_fail "a close sent during the start-up did not end the program"
+  e2e_note "panel window: $(panel_state)"
+  end_program
+fi
+e2e_end
