@@ -5,6 +5,7 @@
 
 #include "app/single_instance.h"
 #include "tray/ff.h"
+#include "windows/constants.h"
 #include "windows/form1.h"
 #include "windows/form2.h"
 #include "windows/toolkit.h"
