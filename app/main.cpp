@@ -4,6 +4,7 @@
 #include <windows.h>
 
 #include "app/single_instance.h"
+#include "odometer/cp1250.h"
 #include "tray/ff.h"
 #include "windows/constants.h"
 #include "windows/form1.h"
@@ -28,7 +29,8 @@ bool RegisterClasses(HINSTANCE instance) {
 }
 
 void ReportStartFailure() {
-  MsgBox(nullptr, "Program Velmora se nepodařilo spustit.", "Velmora", MB_OK | MB_ICONERROR);
+  MsgBox(nullptr, CP1250("Program Velmora se nepodařilo spustit."), "Velmora",
+         MB_OK | MB_ICONERROR);
 }
 
 // Runs until the last form is unloaded. That is checked after every message as well as told

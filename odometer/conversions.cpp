@@ -6,10 +6,10 @@
 #include <cstdlib>
 #include <limits>
 
-#if defined(__MINGW32__)
+#if defined(VELMORA_MSVCRT_NUMBERS)
 // MinGW-w64 maps snprintf and strtod in C++ to replacements of its own, which would make up a
 // third of the program; the C runtime Windows ships (msvcrt.dll) does the same here, so the
-// program calls its entries by their own names.
+// program calls its entries by their own names (the top CMakeLists.txt turns this on).
 #define VELMORA_QUOTE_(name) #name
 #define VELMORA_QUOTE(name) VELMORA_QUOTE_(name)
 extern "C" double MsvcrtStrtod(const char* text, char** end) __asm__(
@@ -22,7 +22,7 @@ namespace {
 // The two conversions taken from the C runtime: a double to "%.14e" text, and a decimal number
 // to a double. The program never changes the C locale, so "." is the point of both.
 void ScientificText(double value, char (&text)[40]) {
-#if defined(__MINGW32__)
+#if defined(VELMORA_MSVCRT_NUMBERS)
   _snprintf(text, sizeof text - 1, "%.14e", value);
   text[sizeof text - 1] = '\0';
 #else
@@ -31,7 +31,7 @@ void ScientificText(double value, char (&text)[40]) {
 }
 
 double DecimalValue(const char* text) {
-#if defined(__MINGW32__)
+#if defined(VELMORA_MSVCRT_NUMBERS)
   return MsvcrtStrtod(text, nullptr);
 #else
   return std::strtod(text, nullptr);

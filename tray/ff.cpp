@@ -6,6 +6,7 @@
 // "&Show", a separator and "&Close"; "&Close" ends the program only through Form1's unload.
 #include "tray/ff.h"
 
+#include "odometer/cp1250.h"
 #include "windows/constants.h"
 #include "windows/control_ids.h"
 #include "windows/form1.h"
@@ -16,11 +17,6 @@ namespace velmora {
 namespace {
 
 ff gFf;
-
-constexpr char kInfoText[] =
-    "Tento program sleduje chování myši a počítá vzdálenost kterou urazila."
-    "\r"
-    " ";
 
 }  // namespace
 
@@ -42,7 +38,7 @@ bool ff::Load() noexcept {
   if (!CreateFormWindow(design)) return false;
   if (!mnuTray.Create(*this)) return false;
   mnuTray.Append(kIdMnuTrayMove, "&Info");
-  mnuTray.Append(kIdMnuTraysetup, "&Nastevení");
+  mnuTray.Append(kIdMnuTraysetup, CP1250("&Nastevení"));
   mnuTray.Append(kIdMnuTrayMinimize, "&Hide");
   mnuTray.Append(kIdMnuTrayMaximize, "&Show");
   mnuTray.Append(0, "-");
@@ -70,7 +66,13 @@ void ff::MenuClick(UINT id) noexcept {
   }
 }
 
-void ff::mnuTrayMove_Click() noexcept { MsgBox(nullptr, kInfoText, "Informace", MB_OK); }
+void ff::mnuTrayMove_Click() noexcept {
+  MsgBox(nullptr,
+         CP1250("Tento program sleduje chování myši a počítá vzdálenost kterou urazila."
+                "\r"
+                " "),
+         "Informace", MB_OK);
+}
 
 // Modeless; an open dialog keeps its page and its unsaved edits.
 void ff::mnuTraysetup_Click() noexcept { GetForm2().ShowDialog(); }

@@ -20,6 +20,7 @@
 
 #include <initializer_list>
 
+#include "odometer/cp1250.h"
 #include "odometer/travel.h"
 #include "windows/apistuff.h"
 #include "windows/constants.h"
@@ -66,8 +67,6 @@ constexpr Layout kHodnotakmLayout = {180, 1185, 4050, 390};
 constexpr Layout kCommand6Layout = {1500, 1845, 1395, 315};
 // Line1 from (2235, 240) to (2235, 1005), Line2 from (2250, 255) to (2250, 1020).
 
-constexpr char kSaveFailedText[] = "Nastavení se nepodařilo uložit.\r\n";
-
 // Loads the common controls with the tooltip class; false when they cannot be had. Loaded by
 // name rather than imported, so that start-up does not load them.
 bool LoadCommonControls() noexcept {
@@ -113,7 +112,7 @@ bool Form2::Load() noexcept {
                          CW_USEDEFAULT,
                          kForm2Width,
                          kForm2Height,
-                         "Nastavení",
+                         CP1250("Nastavení"),
                          owner_.get()};
   if (!CreateFormWindow(design)) return false;
   Shape1.SetFillColor(kSwatchDesignColor);
@@ -134,7 +133,7 @@ bool Form2::CreateControls() noexcept {
   HFONT font = font_.get();
   HWND form = hWnd();
   const bool created =
-      Command3.Create(form, kIdCommand3, kCommand3Layout, "Nastavení", false, font) &&
+      Command3.Create(form, kIdCommand3, kCommand3Layout, CP1250("Nastavení"), false, font) &&
       Command4.Create(form, kIdCommand4, kCommand4Layout, "Informace", false, font) &&
       Command5.Create(form, kIdCommand5, kCommand5Layout, "Hodnoty", false, font) &&
       CreateFrame1(font) && CreateFrame2(font) && CreateFrame3(font) &&
@@ -145,13 +144,14 @@ bool Form2::CreateControls() noexcept {
 }
 
 bool Form2::CreateFrame1(HFONT font) noexcept {
-  if (!Frame1.Create(hWnd(), kIdFrame1, kFrame1Layout, "Nastavení", font)) return false;
+  if (!Frame1.Create(hWnd(), kIdFrame1, kFrame1Layout, CP1250("Nastavení"), font)) return false;
   HWND page = Frame1.hWnd();
   const bool created =
-      Check1.Create(page, kIdCheck1, kCheck1Layout, "Při startu přičítat k minulé hodnotě",
+      Check1.Create(page, kIdCheck1, kCheck1Layout,
+                    CP1250("Při startu přičítat k minulé hodnotě"),
                     BoxSide::kRight, font) &&
-      Check2.Create(page, kIdCheck2, kCheck2Layout, "Spouštět minimalizavané", BoxSide::kLeft,
-                    font) &&
+      Check2.Create(page, kIdCheck2, kCheck2Layout, CP1250("Spouštět minimalizavané"),
+                    BoxSide::kLeft, font) &&
       Text1.Create(page, kIdText1, kText1Layout, kColourTextMaxLength, kTintRed, font) &&
       Text2.Create(page, kIdText2, kText2Layout, kColourTextMaxLength, kTintGreen, font) &&
       Text3.Create(page, kIdText3, kText3Layout, kColourTextMaxLength, kTintBlue, font) &&
@@ -161,7 +161,7 @@ bool Form2::CreateFrame1(HFONT font) noexcept {
       Command7.Create(page, kIdCommand7, kCommand7Layout, "<>", false, font) &&
       Line1.Create(page, kIdLine1, 2235, 240, 2235, 1005, kLine1SysColour) &&
       Line2.Create(page, kIdLine2, 2250, 255, 2250, 1020, kLine2SysColour) &&
-      Label1.Create(page, kIdForm2Label1, kLabel1Layout, "Barva pozadí", SS_LEFT, font) &&
+      Label1.Create(page, kIdForm2Label1, kLabel1Layout, CP1250("Barva pozadí"), SS_LEFT, font) &&
       Label2.Create(page, kIdForm2Label1 + 1, kLabel2Layout, "Barva textu", SS_LEFT, font) &&
       Shape1.Create(page, kIdShape1, kShape1Layout) &&
       Shape2.Create(page, kIdShape2, kShape2Layout);
@@ -174,16 +174,17 @@ bool Form2::CreateFrame2(HFONT font) noexcept {
   HWND page = Frame2.hWnd();
   const bool created =
       Label3.Create(page, kIdForm2Label1 + 2, kLabel3Layout,
-                    "Zdravím příznivce zajímavých prográmků. Tento byl vytvořen za účelem "
-                    "pobavit se představte si že za den lze najezdit až půl kilometru. :-)",
+                    CP1250("Zdravím příznivce zajímavých prográmků. Tento byl vytvořen za "
+                           "účelem pobavit se představte si že za den lze najezdit až půl "
+                           "kilometru. :-)"),
                     SS_CENTER, font) &&
       Label4.Create(page, kIdForm2Label1 + 3, kLabel4Layout,
-                    "Hodnoty jsou zobrazeny v pixelech a v kilometrech zaokroulených na "
-                    "decimetry.",
+                    CP1250("Hodnoty jsou zobrazeny v pixelech a v kilometrech zaokroulených "
+                           "na decimetry."),
                     SS_LEFT, font) &&
       Label5.Create(page, kIdForm2Label1 + 4, kLabel5Layout,
-                    "Barvy zadábejte dle stupnice RGB nebude li barva zorbrazitelná nastaví se "
-                    "jako aktuální defalutní barva programu",
+                    CP1250("Barvy zadábejte dle stupnice RGB nebude li barva zorbrazitelná "
+                           "nastaví se jako aktuální defalutní barva programu"),
                     SS_LEFT, font) &&
       Label6.Create(page, kIdForm2Label1 + 5, kLabel6Layout, "autor@example.org", SS_LEFT,
                     font);
@@ -304,7 +305,8 @@ void Form2::Command1_Click() noexcept {
     Hide();
     return;
   }
-  MsgBox(hWnd(), kSaveFailedText + SettingsFilePath(), "Nastavení", MB_OK | MB_ICONWARNING);
+  MsgBox(hWnd(), CP1250("Nastavení se nepodařilo uložit.\r\n") + SettingsFilePath(),
+         CP1250("Nastavení"), MB_OK | MB_ICONWARNING);
 }
 
 // Storno: the fields, the total and the colours come back from the file. A file that cannot be

@@ -2,17 +2,19 @@
 
 #include <gtest/gtest.h>
 
+#include "odometer/cp1250.h"
+
 namespace velmora {
 namespace {
 
-// The sources are compiled to code page 1250; the wide texts must be the Czech letters whatever
+// The program's texts are in code page 1250; the wide texts must be the Czech letters whatever
 // the system's ANSI code page is.
 std::wstring Wide(std::string_view text) { return std::wstring(WideFromText(text).view()); }
 
 TEST(Text, CodePage1250BecomesTheRightLetters) {
-  EXPECT_EQ(Wide("Nastavení"), L"Nastaven\u00ED");
-  EXPECT_EQ(Wide("Červená"), L"\u010Cerven\u00E1");
-  EXPECT_EQ(Wide("Při startu přičítat"), L"P\u0159i startu p\u0159i\u010D\u00EDtat");
+  EXPECT_EQ(Wide(CP1250("Nastavení")), L"Nastaven\u00ED");
+  EXPECT_EQ(Wide(CP1250("Červená")), L"\u010Cerven\u00E1");
+  EXPECT_EQ(Wide(CP1250("Při startu přičítat")), L"P\u0159i startu p\u0159i\u010D\u00EDtat");
   EXPECT_EQ(Wide("\xE8"), L"\u010D");  // č
   EXPECT_EQ(Wide(""), L"");
   // The wide API reads up to the terminating NUL.
@@ -21,7 +23,7 @@ TEST(Text, CodePage1250BecomesTheRightLetters) {
 }
 
 TEST(Text, WideTextComesBackUnchanged) {
-  for (const char* text : {"Hodnota v kilometrech :", "Vynuloavat", "žluťoučký kůň", "12a", ""}) {
+  for (const char* text : {"Hodnota v kilometrech :", "Vynuloavat", CP1250("žluťoučký kůň"), "12a", ""}) {
     EXPECT_EQ(TextFromWide(WideFromText(text).view()), text);
   }
 }
@@ -35,6 +37,18 @@ TEST(Text, ShortAndLongTextsAreWhole) {
     const WideText wide = WideFromText(text);
     EXPECT_EQ(wide.view(), std::wstring(length, L'\u0161')) << length;
     EXPECT_EQ(std::wstring(wide.c_str()), std::wstring(length, L'\u0161')) << length;
+  }
+}
+
+// The compile-time conversion's table against the system's own code page 1250: each character
+// the system reads from a byte converts back to that byte. (The system reads the bytes the code
+// page leaves undefined as control characters U+0080..U+009F, which no text contains.)
+TEST(Text, CompiledTextsUseTheSystemsCodePage1250) {
+  for (int byte = 0x80; byte < 0x100; ++byte) {
+    const std::wstring wide = Wide(std::string(1, static_cast<char>(byte)));
+    ASSERT_EQ(wide.size(), 1u) << byte;
+    if (wide[0] >= 0x80 && wide[0] <= 0x9F) continue;
+    EXPECT_EQ(Cp1250Byte(wide[0]), byte) << byte;
   }
 }
 
