@@ -16,3 +16,10 @@ void __throw_bad_alloc() { std::abort(); }
 void __throw_bad_array_new_length() { std::abort(); }
 
 }  // namespace std
+
+#if defined(__clang__)
+// A pure virtual function called (a bug) ends the program too. clang's abstract class tables
+// name the library's handler, which brings the same machinery (about 150 KB); GCC's name it
+// weakly, so that nothing is linked for it and its program stays as it is.
+extern "C" void __cxa_pure_virtual() { std::abort(); }
+#endif
