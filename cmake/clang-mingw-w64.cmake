@@ -16,13 +16,16 @@ set(CMAKE_FIND_ROOT_PATH_MODE_INCLUDE ONLY)
 # clang finds a GCC installation by its version folder, and Debian names it after the thread
 # model too (12-posix), which clang does not read: the C++ library's headers and archives are
 # named here.
-file(GLOB VELMORA_MINGW_GCC_DIR LIST_DIRECTORIES true /usr/lib/gcc/${VELMORA_MINGW_TRIPLE}/*-posix)
+file(GLOB VELMORA_MINGW_GCC_DIR LIST_DIRECTORIES true
+     /usr/lib/gcc/${VELMORA_MINGW_TRIPLE}/*-posix)
 if(NOT VELMORA_MINGW_GCC_DIR)
-  message(FATAL_ERROR "no /usr/lib/gcc/${VELMORA_MINGW_TRIPLE}/*-posix: install g++-mingw-w64-*-posix")
+  message(FATAL_ERROR "no /usr/lib/gcc/${VELMORA_MINGW_TRIPLE}/*-posix: "
+                      "install g++-mingw-w64-*-posix")
 endif()
 list(GET VELMORA_MINGW_GCC_DIR -1 VELMORA_MINGW_GCC_DIR)
-set(VELMORA_CXX_LIBRARY_FLAGS
-    "-isystem ${VELMORA_MINGW_GCC_DIR}/include/c++ -isystem ${VELMORA_MINGW_GCC_DIR}/include/c++/${VELMORA_MINGW_TRIPLE} -isystem ${VELMORA_MINGW_GCC_DIR}/include/c++/backward")
+set(VELMORA_CXX_HEADERS ${VELMORA_MINGW_GCC_DIR}/include/c++)
+set(VELMORA_CXX_LIBRARY_FLAGS "-isystem ${VELMORA_CXX_HEADERS} \
+-isystem ${VELMORA_CXX_HEADERS}/${VELMORA_MINGW_TRIPLE} -isystem ${VELMORA_CXX_HEADERS}/backward")
 set(CMAKE_C_FLAGS_INIT "${VELMORA_ARCH_FLAGS}")
 set(CMAKE_CXX_FLAGS_INIT "${VELMORA_ARCH_FLAGS} ${VELMORA_CXX_LIBRARY_FLAGS}")
 # -pthread: the POSIX-threads C++ library calls winpthreads, which g++-posix links by itself.

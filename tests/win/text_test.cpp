@@ -23,7 +23,8 @@ TEST(Text, CodePage1250BecomesTheRightLetters) {
 }
 
 TEST(Text, WideTextComesBackUnchanged) {
-  for (const char* text : {"Hodnota v kilometrech :", "Vynuloavat", CP1250("žluťoučký kůň"), "12a", ""}) {
+  for (const char* text :
+       {"Hodnota v kilometrech :", "Vynuloavat", CP1250("žluťoučký kůň"), "12a", ""}) {
     EXPECT_EQ(TextFromWide(WideFromText(text).view()), text);
   }
 }
