@@ -5,8 +5,14 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cctype>
 #include <cstring>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
 #include <string>
+#include <vector>
 
 namespace velmora {
 namespace {
@@ -40,25 +46,25 @@ TEST(Charset, LengthCountsCharactersAndRefusesTheRest) {
   const Case cases[] = {
       {"", 0},
       {"Hodnoty", 7},
-      {"Nastavení", 9},
-      {"Při startu přičítat k minulé hodnotě", 36},
-      {"\xC2\xA0", 1},          // no-break space, two bytes
-      {"\xE2\x82\xAC", 1},      // euro sign, three bytes
-      {"\xC3\xB1", kNotCp1250},  // ñ: not in the code page
-      {"\xE2\x82\xBD", kNotCp1250},  // ruble sign: not in the code page
+      {"Nastaven\xC3\xAD", 9},           // Nastavení
+      {"Modr\xC3\xA1", 5},               // Modrá
+      {"\xC2\xA0", 1},                   // no-break space, two bytes
+      {"\xE2\x82\xAC", 1},               // euro sign, three bytes
+      {"\xC3\xB1", kNotCp1250},          // ñ: not in the code page
+      {"\xE2\x82\xBD", kNotCp1250},      // ruble sign: not in the code page
       {"\xF0\x9F\x98\x80", kNotCp1250},  // beyond U+FFFF
       {"\xC4", kNotCp1250},              // cut short
-      {"\xC4" "A", kNotCp1250},          // continuation missing
+      {"\xC4\x41", kNotCp1250},          // continuation missing ("A" instead)
       {"\x8D", kNotCp1250},              // continuation without a lead
       {"\xC1\x81", kNotCp1250},          // overlong "A"
       {"\xE0\x81\x81", kNotCp1250},      // overlong "A" in three bytes
   };
   for (const Case& c : cases) EXPECT_EQ(Cp1250Length(c.utf8), c.length) << c.utf8;
 
-  constexpr auto kText = ToCp1250<3>("č\xC3\xB1");
+  constexpr auto kText = ToCp1250<3>("\xC4\x8D\xC3\xB1");  // čñ
   EXPECT_EQ(std::string(kText.text), "\xE8?");
   // A buffer shorter than the text keeps its NUL.
-  EXPECT_EQ(std::string(ToCp1250<3>("žluťoučký").text), "\x9El");
+  EXPECT_EQ(std::string(ToCp1250<3>("\xC5\xBElu\xC5\xA5").text), "\x9El");  // žluť
 }
 
 // The table is the code page's: every character in it comes back to its own byte, and the
@@ -75,6 +81,82 @@ TEST(Charset, TableMapsEachByteBack) {
   }
   EXPECT_EQ(Cp1250Byte(0x81), -1);
   EXPECT_EQ(Cp1250Byte(0x0416), -1);  // Cyrillic Zhe
+}
+
+// The narrow string literals of a C++ source that hold a byte beyond ASCII and are not the
+// argument of CP1250(…): such a text would reach the program in UTF-8. Comments, character
+// literals and wide literals (L"…", u"…") are left alone.
+std::vector<std::string> UnconvertedTexts(const std::string& source) {
+  std::vector<std::string> found;
+  std::string word;          // the identifier or number read last
+  std::size_t word_end = 0;  // where it ended: a literal right there has it as its prefix
+  bool in_cp1250 = false;    // after "CP1250(", until a token that is not a literal
+  std::size_t i = 0;
+  while (i < source.size()) {
+    const char c = source[i];
+    if (source.compare(i, 2, "//") == 0) {
+      i = std::min(source.find('\n', i), source.size());
+    } else if (source.compare(i, 2, "/*") == 0) {
+      i = std::min(source.find("*/", i + 2), source.size() - 2) + 2;
+    } else if (c == '"' || c == '\'') {
+      const std::string prefix = word_end == i ? word : "";
+      std::size_t end = i + 1;
+      if (c == '"' && !prefix.empty() && prefix.back() == 'R') {
+        const std::size_t open = source.find('(', end);
+        end = source.find(")" + source.substr(end, open - end) + "\"", open);
+        if (end != std::string::npos) end += open - i;
+      } else {
+        while (end < source.size() && source[end] != c) end += source[end] == '\\' ? 2 : 1;
+      }
+      if (end >= source.size()) break;
+      const std::string literal = source.substr(i, end + 1 - i);
+      const bool narrow = c == '"' && prefix.find_first_of("LuU") == std::string::npos;
+      bool beyond_ascii = false;
+      for (const char byte : literal) beyond_ascii |= static_cast<unsigned char>(byte) >= 0x80;
+      if (narrow && beyond_ascii && !in_cp1250) found.push_back(literal);
+      i = end + 1;
+      word.clear();
+    } else if (std::isalnum(static_cast<unsigned char>(c)) || c == '_') {
+      if (word_end != i) word.clear();
+      word += c;
+      word_end = ++i;
+    } else {
+      if (!std::isspace(static_cast<unsigned char>(c))) {
+        in_cp1250 = c == '(' && word == "CP1250";
+        word.clear();
+      }
+      ++i;
+    }
+  }
+  return found;
+}
+
+TEST(Charset, TheCheckOfTheSourcesFindsAnUnconvertedText) {
+  const std::string source =
+      "// comment: \"Nastaven\xC3\xAD\"\n"
+      "/* \"Nastaven\xC3\xAD\" */ const wchar_t* w = L\"Nastaven\xC3\xAD\";\n"
+      "f(CP1250(\"Nastaven\xC3\xAD\" \"\\r\" \" \"), \"Ok\", '\"', '\\'');\n"
+      "g(\"a\\\"b\", \"Barva pozad\xC3\xAD\", CP1250 (\"x\"));\n";
+  EXPECT_EQ(UnconvertedTexts(source), std::vector<std::string>{"\"Barva pozad\xC3\xAD\""});
+}
+
+// Every Czech text of the program and the tests is written CP1250("…").
+TEST(Charset, EveryTextInTheSourcesIsConverted) {
+  namespace fs = std::filesystem;
+  const fs::path root = VELMORA_SOURCE_DIR;
+  ASSERT_TRUE(fs::exists(root / "odometer" / "cp1250.h")) << root.string();
+  for (const char* folder : {"odometer", "settings", "windows", "tray", "app", "tests"}) {
+    for (const auto& entry : fs::recursive_directory_iterator(root / folder)) {
+      const fs::path& path = entry.path();
+      if (path.extension() != ".cpp" && path.extension() != ".h") continue;
+      std::ifstream file(path, std::ios::binary);
+      std::ostringstream text;
+      text << file.rdbuf();
+      for (const std::string& literal : UnconvertedTexts(text.str())) {
+        ADD_FAILURE() << path.string() << ": " << literal;
+      }
+    }
+  }
 }
 
 }  // namespace
