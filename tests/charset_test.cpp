@@ -140,7 +140,10 @@ TEST(Charset, TheCheckOfTheSourcesFindsAnUnconvertedText) {
   EXPECT_EQ(UnconvertedTexts(source), std::vector<std::string>{"\"Barva pozad\xC3\xAD\""});
 }
 
-// Every Czech text of the program and the tests is written CP1250("…").
+// Every Czech text of the program and the tests is written CP1250("…"). The sources are the
+// same for every target, so the native build reads them (and the 32-bit build by clang could
+// not: see cmake/clang-mingw-w64-i686.cmake).
+#if !defined(_WIN32)
 TEST(Charset, EveryTextInTheSourcesIsConverted) {
   namespace fs = std::filesystem;
   const fs::path root = VELMORA_SOURCE_DIR;
@@ -158,6 +161,7 @@ TEST(Charset, EveryTextInTheSourcesIsConverted) {
     }
   }
 }
+#endif
 
 }  // namespace
 }  // namespace velmora
