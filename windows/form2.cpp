@@ -18,6 +18,7 @@
 
 #include <commctrl.h>
 
+#include <cassert>
 #include <initializer_list>
 
 #include "odometer/travel.h"
@@ -32,6 +33,8 @@ namespace velmora {
 namespace {
 
 Form2 gForm2;
+// The dialog's owner: hidden; see Form2::Load.
+UniqueWindow gOwner;
 
 // Designer layout, twips; controls in a frame are placed relative to the frame.
 constexpr Layout kCommand3Layout = {120, 60, 975, 315};
@@ -82,14 +85,16 @@ bool LoadCommonControls() noexcept {
 
 }  // namespace
 
+bool LoadForm2() noexcept { return gForm2.Load(); }
+
 Form2& GetForm2() noexcept {
-  if (gForm2.hWnd() == nullptr) gForm2.Load();
+  assert(gForm2.hWnd() != nullptr && "Form1's start-up creates Form2 before any use");
   return gForm2;
 }
 
 void UnloadForm2() noexcept {
   gForm2.Unload();
-  gForm2.owner_.reset();
+  gOwner.reset();
 }
 
 HWND Form2Window() noexcept { return gForm2.hWnd(); }
@@ -103,9 +108,9 @@ bool Form2::Load() noexcept {
   // The dialog is owned by a window of its own that is never shown: an owned window gets no
   // taskbar button, and an owner that is not topmost keeps the dialog an ordinary window (owned
   // by the topmost panel it would float above every program too).
-  owner_.reset(CreateWindowExW(0, L"STATIC", L"", WS_POPUP, 0, 0, 0, 0, nullptr, nullptr,
+  gOwner.reset(CreateWindowExW(0, L"STATIC", L"", WS_POPUP, 0, 0, 0, 0, nullptr, nullptr,
                                GetModuleHandleW(nullptr), nullptr));
-  if (!owner_) return false;
+  if (!gOwner) return false;
   const Design design = {kForm2Class,
                          WS_POPUP | WS_CAPTION | WS_SYSMENU | WS_CLIPCHILDREN,
                          WS_EX_DLGMODALFRAME | WS_EX_CONTROLPARENT,
@@ -114,7 +119,7 @@ bool Form2::Load() noexcept {
                          kForm2Width,
                          kForm2Height,
                          "Nastavení",
-                         owner_.get()};
+                         gOwner.get()};
   if (!CreateFormWindow(design)) return false;
   Shape1.SetFillColor(kSwatchDesignColor);
   Shape2.SetFillColor(kSwatchDesignColor);
@@ -262,15 +267,26 @@ void Form2::PlaceBesidePanel() noexcept {
 
 LRESULT Form2::WindowProc(UINT message, WPARAM wParam, LPARAM lParam) noexcept {
   switch (message) {
-    case WM_COMMAND: return OnCommand(LOWORD(wParam), HIWORD(wParam)), 0;
+    case WM_COMMAND:
+      OnCommand(LOWORD(wParam), HIWORD(wParam));
+      return 0;
     case WM_CTLCOLOREDIT:
       return OnCtlColorEdit(reinterpret_cast<HDC>(wParam), reinterpret_cast<HWND>(lParam));
-    case WM_CTLCOLORSTATIC: return OnCtlColorStatic(message, wParam, lParam);
-    case WM_ACTIVATE: return OnActivate(LOWORD(wParam) != WA_INACTIVE), 0;
-    case WM_SHOWWINDOW: return OnShowWindow(wParam != FALSE), 0;
-    case WM_CLOSE: return Command2_Click(), 0;  // the close box acts as Storno
-    case DM_GETDEFID: return MAKELRESULT(kIdCommand1, DC_HASDEFID);
-    default: return DefaultProc(message, wParam, lParam);
+    case WM_CTLCOLORSTATIC:
+      return OnCtlColorStatic(message, wParam, lParam);
+    case WM_ACTIVATE:
+      OnActivate(LOWORD(wParam) != WA_INACTIVE);
+      return 0;
+    case WM_SHOWWINDOW:
+      OnShowWindow(wParam != FALSE);
+      return 0;
+    case WM_CLOSE:  // the close box acts as Storno
+      Command2_Click();
+      return 0;
+    case DM_GETDEFID:
+      return MAKELRESULT(kIdCommand1, DC_HASDEFID);
+    default:
+      return DefaultProc(message, wParam, lParam);
   }
 }
 
