@@ -30,6 +30,10 @@
 
 namespace velmora {
 
+// IsDialogMessage turns Enter and Esc into IDOK and IDCANCEL.
+static_assert(kIdCommand1 == IDOK && kIdCommand2 == IDCANCEL,
+              "Ok and Storno answer Enter and Esc");
+
 namespace {
 
 Form2 gForm2;
@@ -167,7 +171,7 @@ bool Form2::CreateFrame1(HFONT font) noexcept {
       Line1.Create(page, kIdLine1, 2235, 240, 2235, 1005, kLine1SysColour) &&
       Line2.Create(page, kIdLine2, 2250, 255, 2250, 1020, kLine2SysColour) &&
       Label1.Create(page, kIdForm2Label1, kLabel1Layout, "Barva pozadí", SS_LEFT, font) &&
-      Label2.Create(page, kIdForm2Label1 + 1, kLabel2Layout, "Barva textu", SS_LEFT, font) &&
+      Label2.Create(page, kIdForm2Label2, kLabel2Layout, "Barva textu", SS_LEFT, font) &&
       Shape1.Create(page, kIdShape1, kShape1Layout) &&
       Shape2.Create(page, kIdShape2, kShape2Layout);
   Frame1.Complete();
@@ -178,19 +182,19 @@ bool Form2::CreateFrame2(HFONT font) noexcept {
   if (!Frame2.Create(hWnd(), kIdFrame2, kFrame2Layout, "Informace", font)) return false;
   HWND page = Frame2.hWnd();
   const bool created =
-      Label3.Create(page, kIdForm2Label1 + 2, kLabel3Layout,
+      Label3.Create(page, kIdForm2Label3, kLabel3Layout,
                     "Zdravím příznivce zajímavých prográmků. Tento byl vytvořen za účelem "
                     "pobavit se představte si že za den lze najezdit až půl kilometru. :-)",
                     SS_CENTER, font) &&
-      Label4.Create(page, kIdForm2Label1 + 3, kLabel4Layout,
+      Label4.Create(page, kIdForm2Label4, kLabel4Layout,
                     "Hodnoty jsou zobrazeny v pixelech a v kilometrech zaokroulených na "
                     "decimetry.",
                     SS_LEFT, font) &&
-      Label5.Create(page, kIdForm2Label1 + 4, kLabel5Layout,
+      Label5.Create(page, kIdForm2Label5, kLabel5Layout,
                     "Barvy zadábejte dle stupnice RGB nebude li barva zorbrazitelná nastaví se "
                     "jako aktuální defalutní barva programu",
                     SS_LEFT, font) &&
-      Label6.Create(page, kIdForm2Label1 + 5, kLabel6Layout, "autor@example.org", SS_LEFT,
+      Label6.Create(page, kIdForm2Label6, kLabel6Layout, "autor@example.org", SS_LEFT,
                     font);
   Frame2.Complete();
   return created;
@@ -200,7 +204,7 @@ bool Form2::CreateFrame3(HFONT font) noexcept {
   if (!Frame3.Create(hWnd(), kIdFrame3, kFrame3Layout, "Hodnoty", font)) return false;
   HWND page = Frame3.hWnd();
   const bool created =
-      Label7.Create(page, kIdForm2Label1 + 6, kLabel7Layout, "Hodnota v pixelech :", SS_LEFT,
+      Label7.Create(page, kIdForm2Label7, kLabel7Layout, "Hodnota v pixelech :", SS_LEFT,
                     font) &&
       hodnotapx.Create(page, kIdHodnotapx, kHodnotapxLayout, hodnotapx.Caption(), SS_CENTER,
                        font) &&

@@ -186,11 +186,11 @@ e2e_probe() {
 e2e_close() {
   local out rc try
   for try in 1 2 3; do
-    out=$(e2e_probe close Velmora.Form1)
+    out=$(e2e_probe close Form1)
     rc=$?
     [ $rc -eq 0 ] && return 0
     printf 'exit code %s%s\n' "$rc" "${out:+: $out}"
-    e2e_probe wait Velmora.Form1 0 >/dev/null || return $rc  # no panel: nothing to close
+    e2e_probe wait Form1 0 >/dev/null || return $rc  # no panel: nothing to close
     sleep 0.2
   done
   return $rc
@@ -208,26 +208,26 @@ e2e_wait_for() {
 
 # Waits until the panel exists (shown or hidden) and its start-up is over: the first tick, which
 # comes only after the whole start-up, has replaced the coordinates label's placeholder.
-e2e_started() { [ "$(e2e_text Velmora.Form1 102)" != souradnice ]; }
+e2e_started() { [ "$(e2e_text Form1 er)" != souradnice ]; }
 e2e_wait_panel() {
-  e2e_probe wait Velmora.Form1 30000 >/dev/null && e2e_wait_for 30 e2e_started
+  e2e_probe wait Form1 30000 >/dev/null && e2e_wait_for 30 e2e_started
 }
 
-# e2e_window_field FIELD [CLASS]: one field of the probe's "window" answer for the window of
-# CLASS (the panel by default); the title is last and may hold blanks.
+# e2e_window_field FIELD [FORM]: one field of the probe's "window" answer for the window of
+# FORM (the panel, Form1, by default); the title is last and may hold blanks.
 e2e_window_field() {
-  local class=${2:-Velmora.Form1}
+  local form=${2:-Form1}
   if [ "$1" = title ]; then
-    e2e_probe window "$class" | sed -n 's/.* title=//p'
+    e2e_probe window "$form" | sed -n 's/.* title=//p'
   else
-    e2e_probe window "$class" | sed 's/ title=.*//' | tr ' ' '\n' | sed -n "s/^$1=//p"
+    e2e_probe window "$form" | sed 's/ title=.*//' | tr ' ' '\n' | sed -n "s/^$1=//p"
   fi
 }
 e2e_text() { e2e_probe text "$1" "$2"; }
 
 # Showing and hiding take Wine up to a second without a window manager: wait for them.
 e2e_panel_is() { [ "$(e2e_window_field visible)" = "$1" ]; }
-e2e_dialog_is() { [ "$(e2e_window_field visible Velmora.Form2)" = "$1" ]; }
+e2e_dialog_is() { [ "$(e2e_window_field visible Form2)" = "$1" ]; }
 e2e_wait_panel_is() { e2e_wait_for "${2:-5}" e2e_panel_is "$1"; }
 e2e_wait_dialog_is() { e2e_wait_for "${2:-5}" e2e_dialog_is "$1"; }
 e2e_menu_open() { e2e_probe menu >/dev/null; }
