@@ -19,21 +19,20 @@ for dll in $imports; do
   e2e_true "$dll is one of the DLLs the program may import" grep -qw "$dll" <<<"$ALLOWED_IMPORTS"
 done
 
-# 96 KiB: a fifth above the 77 KiB of today's program, room for what it may still gain, and
-# below what the C++ library's exception machinery, brought in by one throwing call, adds.
+# 96 KiB: a quarter above today's 77 KiB leaves room to grow, and still catches what the build's
+# size measures keep out: with MinGW's own strtod and snprintf in place of msvcrt's the program
+# is 120 KiB, with the C++ library's string code and its exception machinery 248 KiB.
 SIZE_BUDGET=98304
 size=$(stat -c %s "$program" 2>/dev/null)
 e2e_true "the program is at most $SIZE_BUDGET bytes (it is ${size:-not there})" \
   test "${size:-999999999}" -le "$SIZE_BUDGET"
 
 # manifest PROGRAM ID: a manifest resource of PROGRAM as text, read by the probe in the English
-# template prefix (it runs nothing there, and waits for the prefix's wine server to end, since
-# other tests copy the template).
+# template prefix (the program does not run).
 template=$(e2e_template_prefix C.UTF-8)
 manifest() {
   WINEPREFIX=$template "$WINE64" "$E2E_BUILD/velmora_probe.exe" \
     manifest "Z:$(realpath "$1" | tr / '\\')" "$2" 2>/dev/null | tr -d '\r'
-  WINEPREFIX=$template timeout 30 "$WINESERVER" -w
 }
 # System dpi awareness; no execution level, which would turn off the file virtualisation that
 # lets a standard user's program keep vl.ini in the Windows directory; the settings dialog's
@@ -49,4 +48,6 @@ for build in win32 win64; do
   e2e_true "$build dialog manifest asks for common controls 6" \
     grep -q 'name="Microsoft.Windows.Common-Controls" version="6.0.0.0"' <<<"$dialog"
 done
+# Other tests copy the template: its wine server ends before this test does.
+WINEPREFIX=$template timeout 30 "$WINESERVER" -w
 e2e_end
