@@ -9,8 +9,8 @@ source "$(dirname "$0")/lib.sh"
 # Ends the screen FILE names, if that process is still an Xvfb (a run that was stopped may have
 # left it, and its process id may since have gone to another program).
 screen_stop() {
-  local display pid
-  read -r display pid 2>/dev/null <"$1" || return 0
+  local pid
+  read -r _ pid 2>/dev/null <"$1" || return 0
   if [ -n "$pid" ] && [ "$(cat "/proc/$pid/comm" 2>/dev/null)" = Xvfb ]; then
     kill "$pid"
     e2e_wait_for 10 eval "! kill -0 $pid 2>/dev/null"
@@ -22,7 +22,10 @@ case ${1:-} in
   screen-start)
     screen_stop "$2"
     # Xvfb keeps no descriptor of this script's: CTest waits for the test's output to close.
-    e2e_start_xvfb && xdpyinfo >/dev/null 2>&1 || { echo "no Xvfb screen could be started"; exit 1; }
+    if ! { e2e_start_xvfb && xdpyinfo >/dev/null 2>&1; }; then
+      echo "no Xvfb screen could be started"
+      exit 1
+    fi
     mkdir -p "$(dirname "$2")"
     echo "$DISPLAY $E2E_XVFB" >"$2"
     echo "screen $DISPLAY, Xvfb process $E2E_XVFB"
