@@ -2,8 +2,8 @@
 # prefix, probe, tray and dialog helpers and tally, plus what the stress cases share: a quick or
 # full size, a wine server kept warm across many starts, the well-formed settings file.
 #
-# A case script sources this file, calls stress_begin, runs checks and ends with e2e_end, whose
-# last line "e2e: stress-NAME: N passed, M failed" tools/stress (and tools/test) add up.
+# A case script sources this file, calls stress_begin, runs checks and ends with e2e_end, which
+# prints its tally of checks and gives the exit code tools/stress and CTest take as its result.
 #   STRESS_QUICK=1 bash tests/stress/NAME.sh    the quick size (also: the argument --quick)
 # shellcheck shell=bash
 
