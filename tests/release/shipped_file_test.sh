@@ -27,6 +27,16 @@ size=$(stat -c %s "$program" 2>/dev/null)
 e2e_true "the program is at most $SIZE_BUDGET bytes (it is ${size:-not there})" \
   test "${size:-999999999}" -le "$SIZE_BUDGET"
 
+# Nothing only tests need: the repaint-count message the stress cases and the bench ask the
+# 64-bit test build is left out of the shipped program. Its name is a UTF-16 string in the file;
+# the 64-bit build shows the search finds it where it is.
+has_repaint_counter() {
+  LC_ALL=C grep -qaP 'V\x00e\x00l\x00m\x00o\x00r\x00a\x00\.\x00R\x00e\x00p\x00a\x00i\x00n\x00t\x00C' "$1"
+}
+e2e_true "the 64-bit test build answers the repaint count" has_repaint_counter "$E2E_BUILD/velmora.exe"
+lacks_repaint_counter() { ! has_repaint_counter "$1"; }
+e2e_true "the shipped program leaves the repaint count out" lacks_repaint_counter "$program"
+
 # manifest PROGRAM ID: a manifest resource of PROGRAM as text, read by the probe in the English
 # template prefix (the program does not run).
 template=$(e2e_template_prefix C.UTF-8)
