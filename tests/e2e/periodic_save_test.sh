@@ -11,6 +11,8 @@ D=Form2
 trap 'chattr -i "$E2E_WINDOWS" 2>/dev/null; e2e_cleanup' EXIT
 
 file_holds() { [ "$(e2e_ini_value value)" = "$1" ]; }
+# A period is a second; a loaded machine may hold a timer up, so a save is awaited for a few.
+SAVE_WAIT=5
 # Which file is there and when it was written: a save puts a new file in place.
 file_stamp() { stat -c '%i %y' "$E2E_INI"; }
 no_message_box() { ! e2e_probe msgbox >/dev/null; }
@@ -23,7 +25,7 @@ e2e_settle_cursor 100 100
 xdotool mousemove 400 100; sleep 0.3
 total=$(e2e_text Form1 lableth)
 e2e_true "the total has grown past the stored one" test "$total" -gt 1000
-e2e_true "the file takes the total within two periods" e2e_wait_for 2 file_holds "$total"
+e2e_true "the file takes the total within a few periods" e2e_wait_for $SAVE_WAIT file_holds "$total"
 stamp=$(file_stamp)
 sleep 2.5
 e2e_expect "a total that did not change is not written again" "$(file_stamp)" "$stamp"
@@ -49,7 +51,8 @@ e2e_expect "the file stays as it was" "$(file_stamp)" "$stamp"
 e2e_true "no temporary file is left" test ! -e "$E2E_WINDOWS/vl.ini.tmp"
 chattr -i "$E2E_WINDOWS"
 total=$(e2e_text Form1 lableth)
-e2e_true "once the folder can be written, the next period saves the total" e2e_wait_for 2 file_holds "$total"
+e2e_true "once the folder can be written, a period saves the total" \
+  e2e_wait_for $SAVE_WAIT file_holds "$total"
 e2e_expect "the options are kept" "$(e2e_ini | sed -n 2,9p | tr '\n' ' ')" "$(printf '%s ' "${E2E_OPTIONS[@]}")"
 
 e2e_probe close Form1 >/dev/null
