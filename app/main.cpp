@@ -28,9 +28,13 @@ bool RegisterClasses(HINSTANCE instance) {
          Frame::Register(instance);
 }
 
-void ReportStartFailure() {
-  MsgBox(nullptr, CP1250("Program Velmora se nepodařilo spustit."), "Velmora",
-         MB_OK | MB_ICONERROR);
+// A start that failed is told once, in the user's language, and the program ends.
+void ReportStartFailure(StartResult result) {
+  const char* text = result == StartResult::kNoTimer
+                         ? CP1250("Program Velmora se nepodařilo spustit: systém mu nepřidělil "
+                                  "časovač.")
+                         : CP1250("Program Velmora se nepodařilo spustit.");
+  MsgBox(nullptr, text, "Velmora", MB_OK | MB_ICONERROR);
 }
 
 // Runs until the last form is unloaded. That is checked after every message as well as told
@@ -53,8 +57,10 @@ int MessageLoop() {
 int WINAPI WinMain(HINSTANCE instance, HINSTANCE, LPSTR, int) {
   SingleInstance session;
   if (!session.Claim()) return 0;
-  if (!RegisterClasses(instance) || !GetForm1().Load(kSaveInterval)) {
-    ReportStartFailure();
+  const StartResult started =
+      RegisterClasses(instance) ? GetForm1().Load(kSaveInterval) : StartResult::kNoWindow;
+  if (started != StartResult::kStarted) {
+    ReportStartFailure(started);
     return 1;
   }
   return MessageLoop();

@@ -2,16 +2,13 @@
 // the main window, its four labels and the dialog's two swatches.
 #pragma once
 
-#include <cstdint>
 #include <optional>
 #include <string>
 
+#include "odometer/colour.h"
 #include "settings/settings_fields.h"
 
 namespace velmora {
-
-// 0x00BBGGRR: red in the low byte, the top byte 0.
-using Colour = std::uint32_t;
 
 // In the order they are painted.
 enum class ColourTarget {

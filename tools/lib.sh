@@ -12,6 +12,9 @@ VELMORA_PACKAGES=(
   wine64 fonts-wine xvfb xauth xdotool x11-utils imagemagick locales zip unzip
 )
 
+# The stress cases make their faults with chattr +i and mount.
+VELMORA_FAULT_PACKAGES=(e2fsprogs mount util-linux)
+
 velmora_log() { printf '== %s\n' "$*" >&2; }
 
 # Installs the named Debian packages that are not installed yet; installs nothing otherwise.
@@ -92,18 +95,6 @@ velmora_build_targets() {
   local preset=$1; shift
   velmora_log "building $preset: $*"
   (cd "$VELMORA_ROOT" && cmake --preset "$preset" >/dev/null && cmake --build --preset "$preset" --target "$@") || return 1
-}
-
-# velmora_script_tally PATTERN OUTPUT EXIT_CODE: "PASSED FAILED" from the last line of a test
-# script's OUTPUT that reads "PATTERN: N passed, M failed" (PATTERN an extended regular
-# expression). A script that printed no such line counts as one failure, and one that exited
-# non-zero as at least one.
-velmora_script_tally() {
-  local line passed=0 failed=1
-  line=$(grep -E "^$1: [0-9]+ passed, [0-9]+ failed\$" <<<"$2" | tail -n 1)
-  [[ $line =~ ([0-9]+)\ passed,\ ([0-9]+)\ failed$ ]] && passed=${BASH_REMATCH[1]} failed=${BASH_REMATCH[2]}
-  (($3 != 0 && failed == 0)) && failed=1
-  echo "$passed $failed"
 }
 
 # Wine's 64-bit loader, run without address-space randomisation. Debian's wine has no

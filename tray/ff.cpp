@@ -1,10 +1,12 @@
 // ff: a form that is never shown and exists only to own the tray menu mnuTray ("Form2",
 // 4680 x 2910 twips, off the taskbar, at the system's default position). It is created hidden
-// when start-up first refers to the menu and unloaded at shut-down.
+// by Form1's start-up, just before the tray icon that pops the menu up, and unloaded at shut-down.
 //
 // What must stay true: the menu items and their order are "&Info", "&Nastevení", "&Hide",
 // "&Show", a separator and "&Close"; "&Close" ends the program only through Form1's unload.
 #include "tray/ff.h"
+
+#include <cassert>
 
 #include "odometer/cp1250.h"
 #include "windows/constants.h"
@@ -20,8 +22,10 @@ ff gFf;
 
 }  // namespace
 
+bool LoadFf() noexcept { return gFf.Load(); }
+
 ff& GetFf() noexcept {
-  if (gFf.hWnd() == nullptr) gFf.Load();
+  assert(gFf.hWnd() != nullptr && "Form1's start-up creates ff before any use");
   return gFf;
 }
 
@@ -32,6 +36,7 @@ bool ff::Register(HINSTANCE instance) noexcept {
 }
 
 bool ff::Load() noexcept {
+  if (hWnd() != nullptr) return true;
   const Design design = {kFfClass,  WS_OVERLAPPEDWINDOW, WS_EX_TOOLWINDOW, CW_USEDEFAULT,
                          CW_USEDEFAULT, kFfWidth,          kFfHeight,        "Form2",
                          nullptr};
@@ -48,8 +53,11 @@ bool ff::Load() noexcept {
 
 LRESULT ff::WindowProc(UINT message, WPARAM wParam, LPARAM lParam) noexcept {
   switch (message) {
-    case WM_CLOSE: return Hide(), 0;  // never shown; a stray close only hides it
-    default: return DefaultProc(message, wParam, lParam);
+    case WM_CLOSE:  // never shown; a stray close only hides it
+      Hide();
+      return 0;
+    default:
+      return DefaultProc(message, wParam, lParam);
   }
 }
 

@@ -26,7 +26,9 @@ class ff final : public Form {
   void mnuTrayClose_Click() noexcept;
 };
 
-// The one ff, created hidden on first reference.
+// The one ff: Form1's start-up creates it hidden; false when its window cannot be created.
+bool LoadFf() noexcept;
+// The loaded ff; never creates a window.
 ff& GetFf() noexcept;
 // Unloads ff if it is loaded.
 void UnloadFf() noexcept;

@@ -32,12 +32,41 @@ void OnTrayRightButtonUp() noexcept {
   if (TrayMenu != nullptr) HookedForm->PopupMenu(*TrayMenu);
 }
 
+// The icon's notice; false for the ones passed on.
+bool OnTrayIcon(LPARAM notice) noexcept {
+  switch (notice) {
+    case WM_LBUTTONUP:
+      OnTrayLeftButtonUp();
+      return true;
+    case WM_RBUTTONUP:
+      OnTrayRightButtonUp();
+      return true;
+    default:
+      return false;
+  }
+}
+
+// Minimise hides the form in the tray; restore shows a hidden one. False for the commands
+// passed on. wParam is compared whole, its low four bits included.
+bool OnSysCommand(WPARAM command) noexcept {
+  if (command == SC_MINIMIZE) {
+    HookedForm->Hide();
+    return true;
+  }
+  if (command == SC_RESTORE && !HookedForm->Visible()) {
+    HookedForm->Show();
+    return true;
+  }
+  return false;
+}
+
 // The icon comes back with its tip after the shell restarts.
 void OnTaskbarCreated() noexcept {
   TrayData.uFlags = NIF_MESSAGE | NIF_ICON | NIF_TIP;
   Notify(NIM_ADD);
 }
 
+// Both ANSI: SetWindowLongPtrA may hand back a thunk that only CallWindowProcA calls right.
 LRESULT PassOn(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
   return CallWindowProcA(OldWindowProc, window, message, wParam, lParam);
 }
@@ -84,20 +113,16 @@ void RemoveTrayIcon() noexcept {
 LRESULT CALLBACK TrayWindowProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
   switch (message) {
     case kTrayCallback:
-      switch (lParam) {
-        case WM_LBUTTONUP: return OnTrayLeftButtonUp(), 0;
-        case WM_RBUTTONUP: return OnTrayRightButtonUp(), 0;
-        default: return PassOn(window, message, wParam, lParam);
-      }
+      if (OnTrayIcon(lParam)) return 0;
+      break;
     case WM_SYSCOMMAND:
-      // wParam is compared whole, its low four bits included.
-      if (wParam == SC_MINIMIZE) return HookedForm->Hide(), 0;
-      if (wParam == SC_RESTORE && !HookedForm->Visible()) return HookedForm->Show(), 0;
-      return PassOn(window, message, wParam, lParam);
+      if (OnSysCommand(wParam)) return 0;
+      break;
     default:
       if (gTaskbarCreated != 0 && message == gTaskbarCreated) OnTaskbarCreated();
-      return PassOn(window, message, wParam, lParam);
+      break;
   }
+  return PassOn(window, message, wParam, lParam);
 }
 
 }  // namespace velmora

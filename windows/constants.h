@@ -4,7 +4,7 @@
 
 #include <windows.h>
 
-#include "settings/colour_scheme.h"
+#include "odometer/colour.h"
 
 namespace velmora {
 
@@ -12,8 +12,9 @@ namespace velmora {
 inline constexpr UINT kTrayCallback = 2025;  // the shell's notice about a click on our icon
 // Posted to the running panel by a second start: "come back as a tray left click does".
 inline constexpr wchar_t kShowPanelMessageName[] = L"Velmora.ShowPanel";
-// Answered by the panel with how many times a label's text has been set since start (each
-// set repaints the label); tools/bench reads it through the probe.
+// Answered by the panel of a test build (the 64-bit one) with how many times a label's text has
+// been set since start (each set repaints the label); tools/bench and the stress cases read it
+// through the probe. The shipped 32-bit program leaves it out.
 inline constexpr wchar_t kRepaintCountMessageName[] = L"Velmora.RepaintCount";
 // One program per session: the running program owns this mutex.
 inline constexpr wchar_t kSingleInstanceMutexName[] = L"Velmora.SingleInstance";

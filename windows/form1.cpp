@@ -7,7 +7,8 @@
 // with the left button alone and hides it on a double-click.
 //
 // What must stay true: start-up and shut-down run in their fixed order (Form_Load,
-// Form_Unload); the tray icon and the hook on this window are gone before it is destroyed; every
+// Form_Unload); Form_Load is where Form2 and ff are created, and nothing refers to them
+// before; a program whose odometer cannot tick says so and ends; the tray icon and the hook on this window are gone before it is destroyed; every
 // way the program ends (tray "Close", WM_CLOSE, the end of the Windows session) goes through
 // Form_Unload, which saves the settings; a label is repainted only when its text changes.
 #include "windows/form1.h"
@@ -16,6 +17,7 @@
 
 #include "odometer/conversions.h"
 #include "tray/ff.h"
+#include "tray/tray.h"
 #include "velmora_version.h"
 #include "windows/apistuff.h"
 #include "windows/constants.h"
@@ -49,6 +51,28 @@ std::string VersionText() {
   return IntegerText(VELMORA_VERSION_MAJOR) + "." + IntegerText(VELMORA_VERSION_MINOR);
 }
 
+// The tray's view of the panel: the icon's clicks and the window hook show, hide and restore
+// it, and pop the menu up over it.
+class PanelInTray final : public TrayHost {
+ public:
+  explicit PanelInTray(Form1& panel) : panel_(panel) {}
+  HWND hWnd() const noexcept override { return panel_.hWnd(); }
+  HICON Icon() const noexcept override { return panel_.Icon(); }
+  void Show() noexcept override { panel_.Show(); }
+  void Hide() noexcept override { panel_.Hide(); }
+  bool Visible() const noexcept override { return panel_.Visible(); }
+  int WindowState() const noexcept override { return panel_.WindowState(); }
+  void SetWindowState(int state) noexcept override { panel_.SetWindowState(state); }
+  int LastState() const noexcept override { return panel_.LastState(); }
+  void SetFocus() noexcept override { panel_.SetFocus(); }
+  void PopupMenu(const Menu& menu) noexcept override { panel_.PopupMenu(menu); }
+
+ private:
+  Form1& panel_;
+};
+
+PanelInTray gPanelInTray(gForm1);
+
 }  // namespace
 
 Form1& GetForm1() noexcept { return gForm1; }
@@ -57,20 +81,26 @@ bool Form1::Register(HINSTANCE instance) noexcept {
   return RegisterFormClass(instance, kForm1Class, CS_DBLCLKS, nullptr);
 }
 
-bool Form1::Load(UINT saveInterval) noexcept {
-  if (Form::hWnd() != nullptr) return true;
+StartResult Form1::Load(UINT saveInterval) noexcept {
+  if (Form::hWnd() != nullptr) return StartResult::kStarted;
   SetBackColor(kForm1DesignBackColor);
   const Design design = {kForm1Class,        WS_POPUP | WS_CLIPCHILDREN, WS_EX_TOOLWINDOW,
                          kForm1DesignLeft,   kForm1DesignTop,            kForm1Width,
                          kForm1Height,       "Info v",                   nullptr};
-  if (!CreateFormWindow(design) || !CreateControls()) return false;
+  if (!CreateFormWindow(design) || !CreateControls()) return StartResult::kNoWindow;
   showPanelMessage_ = RegisterWindowMessageW(kShowPanelMessageName);
+#ifdef VELMORA_REPAINT_COUNTER
   repaintCountMessage_ = RegisterWindowMessageW(kRepaintCountMessageName);
+#endif
   decimalSeparator_ = UserDecimalSeparator();
-  SetTimer(Form::hWnd(), kTimer1Id, kTimer1Interval, nullptr);
+  // The timers tick only once the message loop runs, after Form_Load. Without the odometer's
+  // tick the program would show a total that never moves; without the periodic save it still
+  // saves on the way out, at a suspend and at the end of the session, so it runs on.
+  if (SetTimer(Form::hWnd(), kTimer1Id, kTimer1Interval, nullptr) == 0) {
+    return StartResult::kNoTimer;
+  }
   SetTimer(Form::hWnd(), kSaveTimerId, saveInterval, nullptr);
-  Form_Load();
-  return true;
+  return Form_Load() ? StartResult::kStarted : StartResult::kNoWindow;
 }
 
 bool Form1::CreateControls() noexcept {
@@ -88,51 +118,90 @@ bool Form1::CreateControls() noexcept {
 
 LRESULT Form1::WindowProc(UINT message, WPARAM wParam, LPARAM lParam) noexcept {
   switch (message) {
-    case WM_TIMER: return OnTimer(wParam), 0;
-    case WM_SIZE: return Form_Resize(), 0;
-    case WM_LBUTTONDOWN: return OnMouseDown(1, wParam, lParam), 0;
-    case WM_RBUTTONDOWN: return OnMouseDown(2, wParam, lParam), 0;
-    case WM_RBUTTONDBLCLK: return OnMouseDown(2, wParam, lParam), 0;
-    case WM_MBUTTONDOWN: return OnMouseDown(4, wParam, lParam), 0;
-    case WM_MBUTTONDBLCLK: return OnMouseDown(4, wParam, lParam), 0;
-    case WM_MOUSEMOVE: return OnMouseMove(wParam, lParam), 0;
-    case WM_LBUTTONUP: return OnMouseUp(wParam), 0;
-    case WM_RBUTTONUP: return OnMouseUp(wParam), 0;
-    case WM_MBUTTONUP: return OnMouseUp(wParam), 0;
-    case WM_LBUTTONDBLCLK: return OnDoubleClick(lParam), 0;
-    case WM_CAPTURECHANGED: return image1Captured_ = false, 0;
-    case WM_ERASEBKGND: return EraseBackground(reinterpret_cast<HDC>(wParam));
+    case WM_TIMER:
+      OnTimer(wParam);
+      return 0;
+    case WM_SIZE:
+      Form_Resize();
+      return 0;
+    case WM_LBUTTONDOWN:
+      OnMouseDown(1, wParam, lParam);
+      return 0;
+    case WM_RBUTTONDOWN:
+    case WM_RBUTTONDBLCLK:
+      OnMouseDown(2, wParam, lParam);
+      return 0;
+    case WM_MBUTTONDOWN:
+    case WM_MBUTTONDBLCLK:
+      OnMouseDown(4, wParam, lParam);
+      return 0;
+    case WM_MOUSEMOVE:
+      OnMouseMove(wParam, lParam);
+      return 0;
+    case WM_LBUTTONUP:
+    case WM_RBUTTONUP:
+    case WM_MBUTTONUP:
+      OnMouseUp(wParam);
+      return 0;
+    case WM_LBUTTONDBLCLK:
+      OnDoubleClick(lParam);
+      return 0;
+    case WM_CAPTURECHANGED:
+      OnCaptureChanged();
+      return 0;
+    case WM_ERASEBKGND:
+      return EraseBackground(reinterpret_cast<HDC>(wParam));
     case WM_CTLCOLORSTATIC:
       return OnCtlColorStatic(reinterpret_cast<HDC>(wParam), reinterpret_cast<HWND>(lParam));
-    case WM_SETTINGCHANGE: return OnSettingChange(), DefaultProc(message, wParam, lParam);
-    case WM_CLOSE: return Unload(), 0;
-    case WM_POWERBROADCAST: return OnPowerBroadcast(wParam), TRUE;
-    case WM_QUERYENDSESSION: return OnQueryEndSession();
-    case WM_ENDSESSION: return OnEndSession(wParam != FALSE), 0;
+    case WM_SETTINGCHANGE:
+      OnSettingChange();
+      break;  // the default procedure sees it too
+    case WM_CLOSE:
+      Unload();
+      return 0;
+    case WM_POWERBROADCAST:
+      OnPowerBroadcast(wParam);
+      return TRUE;
+    case WM_QUERYENDSESSION:
+      return OnQueryEndSession();
+    case WM_ENDSESSION:
+      OnEndSession(wParam != FALSE);
+      return 0;
     default:
       if (showPanelMessage_ != 0 && message == showPanelMessage_) {
-        return ComeBack(static_cast<DWORD>(wParam)), 0;
+        ComeBack(static_cast<DWORD>(wParam));
+        return 0;
       }
-      if (repaintCountMessage_ != 0 && message == repaintCountMessage_) return Label::Repaints();
-      return DefaultProc(message, wParam, lParam);
+      if (repaintCountMessage_ != 0 && message == repaintCountMessage_) {
+        return Label::Repaints();
+      }
+      break;
   }
+  return DefaultProc(message, wParam, lParam);
 }
 
-// Start-up, in this order: settings folder, settings (which create Form2 hidden and apply the
-// colours), LastState, captions with the version, tray icon and hook, tip, first cursor sample,
-// placement, and hiding when the user chose to start hidden.
-void Form1::Form_Load() noexcept {
+// Start-up, in this order: settings folder, Form2 (created hidden: its controls hold the
+// settings fields), settings (which apply the colours), LastState, captions with the version,
+// ff with the tray menu, tray icon and hook, tip, first cursor sample, placement, and hiding when
+// the user chose to start hidden. False when Form2 or ff cannot be created.
+bool Form1::Form_Load() noexcept {
   FindSettingsFolder();
+  if (!LoadForm2()) return false;
   LoadSettings();
   lastState_ = static_cast<std::int16_t>(
       WindowState() == kStateMinimized ? kStateNormal : WindowState());
   SetCaption(Caption() + VersionText());
   Label1.SetCaption(Label1.Caption() + VersionText());
-  AddTrayIcon(*this, GetFf().mnuTray);
+  if (!LoadFf()) return false;
+  AddTrayIcon(gPanelInTray, GetFf().mnuTray);
   SetTrayTip("Velmora v" + VersionText());
+  // While the shell takes the icon, messages sent from other threads are answered: a close
+  // among them has already shut the program down, and the start-up ends here.
+  if (Form::hWnd() == nullptr) return true;
   StartSample(samples_, CursorPosition);
   PlaceInCorner();
   if (GetForm2().Check2.Value() == 1) Hide();
+  return true;
 }
 
 // Shut-down: the icon and the hook go first, then the settings are saved while Form2 still
@@ -224,6 +293,8 @@ void Form1::OnMouseUp(WPARAM keys) noexcept {
 void Form1::OnDoubleClick(LPARAM at) noexcept {
   if (InImage1(at)) Image1_DblClick();
 }
+
+void Form1::OnCaptureChanged() noexcept { image1Captured_ = false; }
 
 LRESULT Form1::OnCtlColorStatic(HDC dc, HWND label) noexcept {
   const Label* const labels[] = {&Label1, &er, &lableth, &labelkm};

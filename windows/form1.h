@@ -7,30 +7,27 @@
 
 #include "odometer/travel.h"
 #include "settings/settings_file_state.h"
-#include "tray/tray.h"
 #include "windows/handles.h"
 #include "windows/toolkit.h"
 
 namespace velmora {
 
-class Form1 final : public Form, public TrayHost {
+// How a start of the panel ended: the program runs only when it is kStarted.
+enum class StartResult {
+  kStarted,
+  kNoWindow,  // a form's window could not be created
+  kNoTimer,   // the system gave no timer: the odometer could not tick
+};
+
+class Form1 final : public Form {
  public:
   static bool Register(HINSTANCE instance) noexcept;
-  // Creates the window and its controls, then runs Form_Load (the program's start-up). The
-  // settings file is saved every `saveInterval` ms while the program runs.
-  bool Load(UINT saveInterval) noexcept;
+  // Creates the window and its controls, starts the timers, then runs Form_Load (the program's
+  // start-up). The settings file is saved every `saveInterval` ms while the program runs.
+  StartResult Load(UINT saveInterval) noexcept;
 
-  // The tray's view of the form.
-  HWND hWnd() const noexcept override { return Form::hWnd(); }
-  HICON Icon() const noexcept override { return Form::Icon(); }
-  void Show() noexcept override { Form::Show(); }
-  void Hide() noexcept override { Form::Hide(); }
-  bool Visible() const noexcept override { return Form::Visible(); }
-  int WindowState() const noexcept override { return Form::WindowState(); }
-  void SetWindowState(int state) noexcept override { Form::SetWindowState(state); }
-  int LastState() const noexcept override { return lastState_; }
-  void SetFocus() noexcept override { Form::SetFocus(); }
-  void PopupMenu(const Menu& menu) noexcept override { Form::PopupMenu(menu); }
+  // The window state to come back to from the tray; never minimised.
+  int LastState() const noexcept { return lastState_; }
 
   // What this run knows of the settings file in the folder of Tag: every load reports to it,
   // every save asks it.
@@ -47,7 +44,7 @@ class Form1 final : public Form, public TrayHost {
   LRESULT WindowProc(UINT message, WPARAM wParam, LPARAM lParam) noexcept override;
   bool CreateControls() noexcept;
 
-  void Form_Load() noexcept;
+  bool Form_Load() noexcept;
   void Form_Unload() noexcept override;
   void Form_Resize() noexcept;
   void Timer1_Timer() noexcept;
@@ -64,6 +61,7 @@ class Form1 final : public Form, public TrayHost {
   void OnMouseMove(WPARAM keys, LPARAM at) noexcept;
   void OnMouseUp(WPARAM keys) noexcept;
   void OnDoubleClick(LPARAM at) noexcept;
+  void OnCaptureChanged() noexcept;
   LRESULT OnCtlColorStatic(HDC dc, HWND label) noexcept;
   void OnSettingChange() noexcept;
   void OnEndSession(bool ending) noexcept;

@@ -18,6 +18,7 @@
 
 #include <commctrl.h>
 
+#include <cassert>
 #include <initializer_list>
 
 #include "odometer/cp1250.h"
@@ -30,9 +31,15 @@
 
 namespace velmora {
 
+// IsDialogMessage turns Enter and Esc into IDOK and IDCANCEL.
+static_assert(kIdCommand1 == IDOK && kIdCommand2 == IDCANCEL,
+              "Ok and Storno answer Enter and Esc");
+
 namespace {
 
 Form2 gForm2;
+// The dialog's owner: hidden; see Form2::Load.
+UniqueWindow gOwner;
 
 // Designer layout, twips; controls in a frame are placed relative to the frame.
 constexpr Layout kCommand3Layout = {120, 60, 975, 315};
@@ -81,14 +88,16 @@ bool LoadCommonControls() noexcept {
 
 }  // namespace
 
+bool LoadForm2() noexcept { return gForm2.Load(); }
+
 Form2& GetForm2() noexcept {
-  if (gForm2.hWnd() == nullptr) gForm2.Load();
+  assert(gForm2.hWnd() != nullptr && "Form1's start-up creates Form2 before any use");
   return gForm2;
 }
 
 void UnloadForm2() noexcept {
   gForm2.Unload();
-  gForm2.owner_.reset();
+  gOwner.reset();
 }
 
 HWND Form2Window() noexcept { return gForm2.hWnd(); }
@@ -102,9 +111,9 @@ bool Form2::Load() noexcept {
   // The dialog is owned by a window of its own that is never shown: an owned window gets no
   // taskbar button, and an owner that is not topmost keeps the dialog an ordinary window (owned
   // by the topmost panel it would float above every program too).
-  owner_.reset(CreateWindowExW(0, L"STATIC", L"", WS_POPUP, 0, 0, 0, 0, nullptr, nullptr,
+  gOwner.reset(CreateWindowExW(0, L"STATIC", L"", WS_POPUP, 0, 0, 0, 0, nullptr, nullptr,
                                GetModuleHandleW(nullptr), nullptr));
-  if (!owner_) return false;
+  if (!gOwner) return false;
   const Design design = {kForm2Class,
                          WS_POPUP | WS_CAPTION | WS_SYSMENU | WS_CLIPCHILDREN,
                          WS_EX_DLGMODALFRAME | WS_EX_CONTROLPARENT,
@@ -113,7 +122,7 @@ bool Form2::Load() noexcept {
                          kForm2Width,
                          kForm2Height,
                          CP1250("Nastavení"),
-                         owner_.get()};
+                         gOwner.get()};
   if (!CreateFormWindow(design)) return false;
   Shape1.SetFillColor(kSwatchDesignColor);
   Shape2.SetFillColor(kSwatchDesignColor);
@@ -162,7 +171,7 @@ bool Form2::CreateFrame1(HFONT font) noexcept {
       Line1.Create(page, kIdLine1, 2235, 240, 2235, 1005, kLine1SysColour) &&
       Line2.Create(page, kIdLine2, 2250, 255, 2250, 1020, kLine2SysColour) &&
       Label1.Create(page, kIdForm2Label1, kLabel1Layout, CP1250("Barva pozadí"), SS_LEFT, font) &&
-      Label2.Create(page, kIdForm2Label1 + 1, kLabel2Layout, "Barva textu", SS_LEFT, font) &&
+      Label2.Create(page, kIdForm2Label2, kLabel2Layout, "Barva textu", SS_LEFT, font) &&
       Shape1.Create(page, kIdShape1, kShape1Layout) &&
       Shape2.Create(page, kIdShape2, kShape2Layout);
   Frame1.Complete();
@@ -173,20 +182,20 @@ bool Form2::CreateFrame2(HFONT font) noexcept {
   if (!Frame2.Create(hWnd(), kIdFrame2, kFrame2Layout, "Informace", font)) return false;
   HWND page = Frame2.hWnd();
   const bool created =
-      Label3.Create(page, kIdForm2Label1 + 2, kLabel3Layout,
+      Label3.Create(page, kIdForm2Label3, kLabel3Layout,
                     CP1250("Zdravím příznivce zajímavých prográmků. Tento byl vytvořen za "
                            "účelem pobavit se představte si že za den lze najezdit až půl "
                            "kilometru. :-)"),
                     SS_CENTER, font) &&
-      Label4.Create(page, kIdForm2Label1 + 3, kLabel4Layout,
+      Label4.Create(page, kIdForm2Label4, kLabel4Layout,
                     CP1250("Hodnoty jsou zobrazeny v pixelech a v kilometrech zaokroulených "
                            "na decimetry."),
                     SS_LEFT, font) &&
-      Label5.Create(page, kIdForm2Label1 + 4, kLabel5Layout,
+      Label5.Create(page, kIdForm2Label5, kLabel5Layout,
                     CP1250("Barvy zadábejte dle stupnice RGB nebude li barva zorbrazitelná "
                            "nastaví se jako aktuální defalutní barva programu"),
                     SS_LEFT, font) &&
-      Label6.Create(page, kIdForm2Label1 + 5, kLabel6Layout, "autor@example.org", SS_LEFT,
+      Label6.Create(page, kIdForm2Label6, kLabel6Layout, "autor@example.org", SS_LEFT,
                     font);
   Frame2.Complete();
   return created;
@@ -196,7 +205,7 @@ bool Form2::CreateFrame3(HFONT font) noexcept {
   if (!Frame3.Create(hWnd(), kIdFrame3, kFrame3Layout, "Hodnoty", font)) return false;
   HWND page = Frame3.hWnd();
   const bool created =
-      Label7.Create(page, kIdForm2Label1 + 6, kLabel7Layout, "Hodnota v pixelech :", SS_LEFT,
+      Label7.Create(page, kIdForm2Label7, kLabel7Layout, "Hodnota v pixelech :", SS_LEFT,
                     font) &&
       hodnotapx.Create(page, kIdHodnotapx, kHodnotapxLayout, hodnotapx.Caption(), SS_CENTER,
                        font) &&
@@ -263,15 +272,26 @@ void Form2::PlaceBesidePanel() noexcept {
 
 LRESULT Form2::WindowProc(UINT message, WPARAM wParam, LPARAM lParam) noexcept {
   switch (message) {
-    case WM_COMMAND: return OnCommand(LOWORD(wParam), HIWORD(wParam)), 0;
+    case WM_COMMAND:
+      OnCommand(LOWORD(wParam), HIWORD(wParam));
+      return 0;
     case WM_CTLCOLOREDIT:
       return OnCtlColorEdit(reinterpret_cast<HDC>(wParam), reinterpret_cast<HWND>(lParam));
-    case WM_CTLCOLORSTATIC: return OnCtlColorStatic(message, wParam, lParam);
-    case WM_ACTIVATE: return OnActivate(LOWORD(wParam) != WA_INACTIVE), 0;
-    case WM_SHOWWINDOW: return OnShowWindow(wParam != FALSE), 0;
-    case WM_CLOSE: return Command2_Click(), 0;  // the close box acts as Storno
-    case DM_GETDEFID: return MAKELRESULT(kIdCommand1, DC_HASDEFID);
-    default: return DefaultProc(message, wParam, lParam);
+    case WM_CTLCOLORSTATIC:
+      return OnCtlColorStatic(message, wParam, lParam);
+    case WM_ACTIVATE:
+      OnActivate(LOWORD(wParam) != WA_INACTIVE);
+      return 0;
+    case WM_SHOWWINDOW:
+      OnShowWindow(wParam != FALSE);
+      return 0;
+    case WM_CLOSE:  // the close box acts as Storno
+      Command2_Click();
+      return 0;
+    case DM_GETDEFID:
+      return MAKELRESULT(kIdCommand1, DC_HASDEFID);
+    default:
+      return DefaultProc(message, wParam, lParam);
   }
 }
 

@@ -78,16 +78,16 @@ class Form2 final : public Form {
   void OnActivate(bool active) noexcept;
   void OnShowWindow(bool shown) noexcept;
 
-  friend void UnloadForm2() noexcept;
-
-  UniqueWindow owner_;  // hidden; see Load
   UniqueFont font_;
   HWND tips_ = nullptr;
   HWND lastFocus_ = nullptr;
   bool placed_ = false;
 };
 
-// The one Form2, created hidden on first reference (its Form_Load runs then).
+// The one Form2. Form1's start-up creates it hidden (its Form_Load runs then), before anything
+// refers to it; false when its window cannot be created.
+bool LoadForm2() noexcept;
+// The loaded Form2; never creates a window.
 Form2& GetForm2() noexcept;
 // Unloads Form2 if it is loaded.
 void UnloadForm2() noexcept;

@@ -13,7 +13,7 @@
 #include <string>
 #include <string_view>
 
-#include "settings/colour_scheme.h"
+#include "odometer/colour.h"
 #include "windows/handles.h"
 
 namespace velmora {

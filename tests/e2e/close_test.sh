@@ -14,7 +14,7 @@ LOCK_OUT=$E2E_DIR/lock.out
 message_box_open() { e2e_probe msgbox >/dev/null 2>&1; }
 # Ended: the process the test started and the program's own process (see e2e_program_pids).
 program_ended() { e2e_ended && [ -z "$(e2e_program_pids)" ]; }
-panel_state() { e2e_probe wait Velmora.Form1 0 >/dev/null && echo present || echo gone; }
+panel_state() { e2e_probe wait Form1 0 >/dev/null && echo present || echo gone; }
 
 # The states, each opened on a freshly started program with the cursor resting on the tray icon
 # (so that the total stays put while the state is opened).
@@ -25,10 +25,10 @@ open_dialog() { e2e_open_dialog; }
 open_dialog_drag() {
   local x y
   e2e_open_dialog || return 1
-  x=$(e2e_window_field x Velmora.Form2); y=$(e2e_window_field y Velmora.Form2)
+  x=$(e2e_window_field x Form2); y=$(e2e_window_field y Form2)
   xdotool mousemove $((x + 60)) $((y + 10)) sleep 0.3 mousedown 1 sleep 0.3
   for _ in 1 2 3 4 5; do xdotool mousemove_relative -- -10 -10 sleep 0.2; done
-  [ "$(e2e_window_field x Velmora.Form2)" != "$x" ]
+  [ "$(e2e_window_field x Form2)" != "$x" ]
 }
 open_info_box() { e2e_open_menu && xdotool key i && e2e_wait_for 5 message_box_open; }
 # Ok while another program holds the file open without sharing: the save fails and the box
@@ -39,7 +39,7 @@ open_save_failure_box() {
   "$WINE64" "$E2E_BUILD/velmora_probe.exe" lock 'C:\windows\vl.ini' 600000 >"$LOCK_OUT" 2>&1 &
   LOCK_PID=$!
   e2e_wait_for 20 grep -q locked "$LOCK_OUT" || return 1
-  e2e_probe click Velmora.Form2 1 >/dev/null
+  e2e_probe click Form2 Command1 >/dev/null
   e2e_wait_for 10 message_box_open
   local opened=$?
   kill -9 "$LOCK_PID"; wait "$LOCK_PID" 2>/dev/null
@@ -65,7 +65,7 @@ while IFS='|' read -r what opener; do
     end_program
     continue
   fi
-  total=$(e2e_text Velmora.Form1 103)
+  total=$(e2e_text Form1 lableth)
   e2e_close >/dev/null
   if e2e_wait_for 20 program_ended; then
     e2e_pass "a close with $what ends the program"
@@ -91,7 +91,7 @@ STATES
 e2e_write_standard_ini 4242
 xdotool mousemove 300 300
 e2e_start
-answer=$(e2e_probe sendclose Velmora.Form1 60000)
+answer=$(e2e_probe sendclose Form1 60000)
 e2e_note "the close sent during the start-up: $answer"
 if e2e_wait_for 30 program_ended; then
   e2e_pass "a close sent during the start-up ends the program"

@@ -8,11 +8,13 @@ e2e_write_standard_ini 1000
 xdotool mousemove 100 100
 e2e_start
 e2e_wait_panel
-D=Velmora.Form2
+D=Form2
 visible_pages() {  # which of the three frames are visible, as "Frame1 Frame2 Frame3" bits
   local list
   list=$(e2e_probe children $D)
-  for id in 211 212 213; do awk -F'\t' -v id=$id '$1 == id { printf "%s", $3; exit }' <<<"$list"; done
+  for name in Frame1 Frame2 Frame3; do
+    awk -F'\t' -v name=$name '$1 == name { printf "%s", $3; exit }' <<<"$list"
+  done
 }
 
 # Rests the cursor on the dialog's empty lower left corner. Wine keeps its own idea of where
@@ -48,51 +50,51 @@ apart() {  # the dialog and the panel do not overlap
 e2e_true "the dialog opens beside the panel, where the panel cannot cover it" apart
 # BS_LEFTTEXT (0x20) puts the box on the right: Check1's alone.
 box_on_right() { (( $(e2e_probe style $D "$1" | sed 's/style=\(0x[0-9a-f]*\).*/\1/') & 0x20 )) && echo 1 || echo 0; }
-e2e_expect "Check1 has its box on the right" "$(box_on_right 221)" 1
-e2e_expect "Check2 has its box on the left" "$(box_on_right 222)" 0
+e2e_expect "Check1 has its box on the right" "$(box_on_right Check1)" 1
+e2e_expect "Check2 has its box on the left" "$(box_on_right Check2)" 0
 e2e_shot dialog-informace
 
 # Every caption, read back from the controls.
-while IFS='|' read -r id caption; do
-  e2e_expect "control $id reads \"$caption\"" "$(e2e_text $D "$id")" "$caption"
+while IFS='|' read -r name caption; do
+  e2e_expect "$name reads \"$caption\"" "$(e2e_text $D "$name")" "$caption"
 done <<'CAPTIONS'
-203|Nastavení
-204|Informace
-205|Hodnoty
-1|Ok
-2|Storno
-221|Při startu přičítat k minulé hodnotě
-222|Spouštět minimalizavané
-251|Barva pozadí
-252|Barva textu
-253|Zdravím příznivce zajímavých prográmků. Tento byl vytvořen za účelem pobavit se představte si že za den lze najezdit až půl kilometru. :-)
-254|Hodnoty jsou zobrazeny v pixelech a v kilometrech zaokroulených na decimetry.
-255|Barvy zadábejte dle stupnice RGB nebude li barva zorbrazitelná nastaví se jako aktuální defalutní barva programu
-257|Hodnota v pixelech :
-258|Hodnota v kilometrech :
-206|Vynuloavat
-207|<>
+Command3|Nastavení
+Command4|Informace
+Command5|Hodnoty
+Command1|Ok
+Command2|Storno
+Check1|Při startu přičítat k minulé hodnotě
+Check2|Spouštět minimalizavané
+Label1|Barva pozadí
+Label2|Barva textu
+Label3|Zdravím příznivce zajímavých prográmků. Tento byl vytvořen za účelem pobavit se představte si že za den lze najezdit až půl kilometru. :-)
+Label4|Hodnoty jsou zobrazeny v pixelech a v kilometrech zaokroulených na decimetry.
+Label5|Barvy zadábejte dle stupnice RGB nebude li barva zorbrazitelná nastaví se jako aktuální defalutní barva programu
+Label7|Hodnota v pixelech :
+Label8|Hodnota v kilometrech :
+Command6|Vynuloavat
+Command7|<>
 CAPTIONS
 e2e_expect "the colour texts hold the stored values" \
-  "$(for i in 231 232 233 234 235 236; do printf '%s ' "$(e2e_text $D $i)"; done)" "0 191 0 120 50 0 "
+  "$(for i in 1 2 3 4 5 6; do printf '%s ' "$(e2e_text $D Text$i)"; done)" "0 191 0 120 50 0 "
 
-e2e_probe click $D 203; sleep 0.3
+e2e_probe click $D Command3; sleep 0.3
 e2e_expect "\"Nastavení\" shows only its page" "$(visible_pages)" 100
 e2e_shot dialog-nastaveni
-e2e_probe click $D 205; sleep 0.3
+e2e_probe click $D Command5; sleep 0.3
 e2e_expect "\"Hodnoty\" shows only its page" "$(visible_pages)" 001
 xdotool mousemove 400 500; sleep 0.3
-e2e_expect "the page Hodnoty shows the live pixels" "$(e2e_text $D 261)" "$(e2e_text Velmora.Form1 103)"
-e2e_expect "the page Hodnoty shows the live kilometres" "$(e2e_text $D 262)" "$(e2e_text Velmora.Form1 104)"
+e2e_expect "the page Hodnoty shows the live pixels" "$(e2e_text $D hodnotapx)" "$(e2e_text Form1 lableth)"
+e2e_expect "the page Hodnoty shows the live kilometres" "$(e2e_text $D hodnotakm)" "$(e2e_text Form1 labelkm)"
 e2e_shot dialog-hodnoty
-e2e_probe click $D 204; sleep 0.3
+e2e_probe click $D Command4; sleep 0.3
 e2e_expect "\"Informace\" shows only its page" "$(visible_pages)" 010
 
 # A colour stored by Ok leaves the panel in the old colour until "<>".
-e2e_probe click $D 203; sleep 0.2
-e2e_probe settext $D 231 200
-saved=$(e2e_text Velmora.Form1 103)
-e2e_probe click $D 1; e2e_wait_dialog_is 0
+e2e_probe click $D Command3; sleep 0.2
+e2e_probe settext $D Text1 200
+saved=$(e2e_text Form1 lableth)
+e2e_probe click $D Command1; e2e_wait_dialog_is 0
 e2e_expect "Ok hides the dialog" "$(e2e_window_field visible $D)" 0
 e2e_expect "Ok stores the new colour" "$(e2e_ini_value bbr)" 200
 e2e_expect "Ok stores the total" "$(e2e_ini_value value)" "$saved"
@@ -100,41 +102,41 @@ x=$(e2e_window_field x); y=$(e2e_window_field y)
 e2e_expect "the panel keeps the old colour after Ok" "$(e2e_pixel $((x + 3)) $((y + 64)))" 00BF00
 e2e_open_dialog
 e2e_probe move $D 100 100  # off the panel, which it would hide
-e2e_probe click $D 207; sleep 0.5
+e2e_probe click $D Command7; sleep 0.5
 e2e_expect "\"<>\" paints the new colour" "$(e2e_pixel $((x + 3)) $((y + 64)))" C8BF00
 
 # Reset, then Storno brings back the last saved total when the count carries over.
-e2e_probe click $D 205; sleep 0.2
+e2e_probe click $D Command5; sleep 0.2
 rest_on_dialog  # the cursor rests from here on
-e2e_probe click $D 206; sleep 0.5
-e2e_expect "\"Vynuloavat\" resets the total" "$(e2e_text Velmora.Form1 103)" 0
-e2e_expect "the page Hodnoty shows the reset" "$(e2e_text $D 261)" 0
-e2e_probe click $D 2; e2e_wait_dialog_is 0
+e2e_probe click $D Command6; sleep 0.5
+e2e_expect "\"Vynuloavat\" resets the total" "$(e2e_text Form1 lableth)" 0
+e2e_expect "the page Hodnoty shows the reset" "$(e2e_text $D hodnotapx)" 0
+e2e_probe click $D Command2; e2e_wait_dialog_is 0
 e2e_expect "Storno hides the dialog" "$(e2e_window_field visible $D)" 0
-e2e_expect "Storno after a reset brings back the saved total" "$(e2e_text Velmora.Form1 103)" "$saved"
+e2e_expect "Storno after a reset brings back the saved total" "$(e2e_text Form1 lableth)" "$saved"
 
 # Enter presses Ok and Esc presses Storno.
 e2e_open_dialog
-e2e_probe click $D 203; sleep 0.2
-e2e_probe settext $D 232 90
+e2e_probe click $D Command3; sleep 0.2
+e2e_probe settext $D Text2 90
 focus_dialog
 xdotool key Return; e2e_wait_dialog_is 0
 e2e_expect "Enter presses Ok" "$(e2e_ini_value bbg)" 90
 e2e_open_dialog
-e2e_probe click $D 203; sleep 0.2
-e2e_probe settext $D 232 15
+e2e_probe click $D Command3; sleep 0.2
+e2e_probe settext $D Text2 15
 focus_dialog
 xdotool key Escape; e2e_wait_dialog_is 0
 e2e_expect "Esc presses Storno" "$(e2e_window_field visible $D)" 0
-e2e_expect "Storno reloads the fields from the file" "$(e2e_text $D 232)" 90
+e2e_expect "Storno reloads the fields from the file" "$(e2e_text $D Text2)" 90
 
 # Not carried over: Ok stores 0 and Storno sets the total to 0.
 e2e_open_dialog
-e2e_probe click $D 203; sleep 0.2
-[ "$(e2e_probe checked $D 221)" = 1 ] && e2e_probe click $D 221; sleep 0.2
-e2e_probe click $D 1; e2e_wait_dialog_is 0
+e2e_probe click $D Command3; sleep 0.2
+[ "$(e2e_probe checked $D Check1)" = 1 ] && e2e_probe click $D Check1; sleep 0.2
+e2e_probe click $D Command1; e2e_wait_dialog_is 0
 e2e_expect "a count that does not carry over is saved as 0" "$(e2e_ini | head -n 2 | tr '\n' ' ')" "value=0 nulovat=0 "
 e2e_open_dialog
-e2e_probe click $D 2; e2e_wait_dialog_is 0
-e2e_expect "Storno with the count not carried over sets 0" "$(e2e_text Velmora.Form1 103)" 0
+e2e_probe click $D Command2; e2e_wait_dialog_is 0
+e2e_expect "Storno with the count not carried over sets 0" "$(e2e_text Form1 lableth)" 0
 e2e_end

@@ -45,9 +45,9 @@ xdotool click --repeat 2 --delay 80 1
 e2e_wait_panel_is 0
 e2e_expect "a double-click hides the panel" "$(e2e_window_field visible)" 0
 xdotool mousemove 0 0; sleep 0.3
-before=$(e2e_text Velmora.Form1 103)
+before=$(e2e_text Form1 lableth)
 xdotool mousemove 300 400; sleep 0.3
-after=$(e2e_text Velmora.Form1 103)
+after=$(e2e_text Form1 lableth)
 e2e_expect "the count goes on while the panel is hidden" "$((after - before))" 500
-e2e_expect "the kilometres follow the total with the English decimal point" "$(e2e_text Velmora.Form1 104)" "$(e2e_km_text "$after" .)"
+e2e_expect "the kilometres follow the total with the English decimal point" "$(e2e_text Form1 labelkm)" "$(e2e_km_text "$after" .)"
 e2e_end

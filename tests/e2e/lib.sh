@@ -15,6 +15,9 @@ E2E_PROGRAM=${E2E_PROGRAM:-$E2E_ROOT/build/win32/velmora.exe}
 E2E_BUILD=${E2E_BUILD:-$E2E_ROOT/build/win64}
 E2E_WORK=${E2E_WORK:-$E2E_ROOT/build/e2e}
 E2E_SHOTS=${E2E_SHOTS:-$E2E_ROOT/build/screenshots}
+# The template prefixes (e2e_template_prefix), shared by the end-to-end tests, the stress cases
+# and the Windows unit tests.
+E2E_TEMPLATES=${E2E_TEMPLATES:-$E2E_ROOT/build/e2e}
 WINESERVER=/usr/lib/wine/wineserver
 export WINEDEBUG=-all
 
@@ -61,9 +64,9 @@ e2e_install_fonts() {
 # A wine prefix made once per language and copied for every test: a fresh prefix costs seconds.
 # It has both sides, 64-bit and 32-bit (syswow64).
 e2e_template_prefix() {
-  local lang=$1 template="$E2E_WORK/template-${1%%.*}"
+  local lang=$1 template="$E2E_TEMPLATES/template-${1%%.*}"
   if [ ! -f "$template/.ready-wow64" ]; then
-    mkdir -p "$E2E_WORK"
+    mkdir -p "$E2E_TEMPLATES"
     (flock 9
      if [ ! -f "$template/.ready-wow64" ]; then
        rm -rf "$template"  # left half made by a run that was stopped
@@ -71,7 +74,7 @@ e2e_template_prefix() {
        WINEPREFIX="$template" timeout 60 "$WINESERVER" -w
        e2e_install_fonts "$template"
        [ -d "$template/drive_c/windows/syswow64" ] && touch "$template/.ready-wow64"
-     fi) 9>"$E2E_WORK/.template.lock"
+     fi) 9>"$E2E_TEMPLATES/.template.lock"
   fi
   printf '%s' "$template"
 }
@@ -95,6 +98,17 @@ e2e_start_xvfb() {
   for i in $(seq 1 50); do xdpyinfo >/dev/null 2>&1 && break; sleep 0.1; done
 }
 
+# The screen of a test: under CTest the run's one screen, which the fixture tests/e2e/fixture.sh
+# started and named in the file $E2E_SCREEN_FILE; a script run on its own starts one of its own
+# (e2e_cleanup ends it).
+e2e_screen() {
+  local display
+  [ -n "${E2E_SCREEN_FILE:-}" ] || { e2e_start_xvfb; return; }
+  read -r display _ 2>/dev/null <"$E2E_SCREEN_FILE" && DISPLAY=$display xdpyinfo >/dev/null 2>&1 ||
+    return 1
+  export DISPLAY=$display
+}
+
 # e2e_begin NAME [LANG]: a screen, a prefix and the paths of this test.
 e2e_begin() {
   E2E_NAME=$1
@@ -109,7 +123,7 @@ e2e_begin() {
   export WINEPREFIX="$E2E_DIR/prefix"
   E2E_WINDOWS="$WINEPREFIX/drive_c/windows"
   E2E_INI="$E2E_WINDOWS/vl.ini"
-  e2e_start_xvfb || { e2e_fail "no free X display"; e2e_end; }
+  e2e_screen || { e2e_fail "no X screen${E2E_SCREEN_FILE:+ (the one in $E2E_SCREEN_FILE does not answer)}"; e2e_end; }
   trap e2e_cleanup EXIT
 }
 
@@ -186,11 +200,11 @@ e2e_probe() {
 e2e_close() {
   local out rc try
   for try in 1 2 3; do
-    out=$(e2e_probe close Velmora.Form1)
+    out=$(e2e_probe close Form1)
     rc=$?
     [ $rc -eq 0 ] && return 0
     printf 'exit code %s%s\n' "$rc" "${out:+: $out}"
-    e2e_probe wait Velmora.Form1 0 >/dev/null || return $rc  # no panel: nothing to close
+    e2e_probe wait Form1 0 >/dev/null || return $rc  # no panel: nothing to close
     sleep 0.2
   done
   return $rc
@@ -208,26 +222,26 @@ e2e_wait_for() {
 
 # Waits until the panel exists (shown or hidden) and its start-up is over: the first tick, which
 # comes only after the whole start-up, has replaced the coordinates label's placeholder.
-e2e_started() { [ "$(e2e_text Velmora.Form1 102)" != souradnice ]; }
+e2e_started() { [ "$(e2e_text Form1 er)" != souradnice ]; }
 e2e_wait_panel() {
-  e2e_probe wait Velmora.Form1 30000 >/dev/null && e2e_wait_for 30 e2e_started
+  e2e_probe wait Form1 30000 >/dev/null && e2e_wait_for 30 e2e_started
 }
 
-# e2e_window_field FIELD [CLASS]: one field of the probe's "window" answer for the window of
-# CLASS (the panel by default); the title is last and may hold blanks.
+# e2e_window_field FIELD [FORM]: one field of the probe's "window" answer for the window of
+# FORM (the panel, Form1, by default); the title is last and may hold blanks.
 e2e_window_field() {
-  local class=${2:-Velmora.Form1}
+  local form=${2:-Form1}
   if [ "$1" = title ]; then
-    e2e_probe window "$class" | sed -n 's/.* title=//p'
+    e2e_probe window "$form" | sed -n 's/.* title=//p'
   else
-    e2e_probe window "$class" | sed 's/ title=.*//' | tr ' ' '\n' | sed -n "s/^$1=//p"
+    e2e_probe window "$form" | sed 's/ title=.*//' | tr ' ' '\n' | sed -n "s/^$1=//p"
   fi
 }
 e2e_text() { e2e_probe text "$1" "$2"; }
 
 # Showing and hiding take Wine up to a second without a window manager: wait for them.
 e2e_panel_is() { [ "$(e2e_window_field visible)" = "$1" ]; }
-e2e_dialog_is() { [ "$(e2e_window_field visible Velmora.Form2)" = "$1" ]; }
+e2e_dialog_is() { [ "$(e2e_window_field visible Form2)" = "$1" ]; }
 e2e_wait_panel_is() { e2e_wait_for "${2:-5}" e2e_panel_is "$1"; }
 e2e_wait_dialog_is() { e2e_wait_for "${2:-5}" e2e_dialog_is "$1"; }
 e2e_menu_open() { e2e_probe menu >/dev/null; }

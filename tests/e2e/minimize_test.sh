@@ -7,7 +7,7 @@ e2e_begin minimize
 e2e_write_standard_ini 0
 e2e_start
 e2e_wait_panel
-e2e_probe syscommand Velmora.Form1 minimize; e2e_wait_panel_is 0
+e2e_probe syscommand Form1 minimize; e2e_wait_panel_is 0
 e2e_expect "minimise hides the panel" "$(e2e_window_field visible)" 0
 e2e_expect "the panel is not left minimised" "$(e2e_window_field iconic)" 0
 e2e_true "the tray icon stays" e2e_tray_present
@@ -15,11 +15,11 @@ e2e_tray_click 1; e2e_wait_panel_is 1; sleep 0.5
 e2e_expect "a tray left click shows the panel" "$(e2e_window_field visible)" 1
 e2e_expect "a tray left click gives the panel the focus" "$(e2e_window_field foreground)" 1
 
-e2e_probe syscommand Velmora.Form1 minimize; e2e_wait_panel_is 0
-e2e_probe syscommand Velmora.Form1 restore; e2e_wait_panel_is 1
+e2e_probe syscommand Form1 minimize; e2e_wait_panel_is 0
+e2e_probe syscommand Form1 restore; e2e_wait_panel_is 1
 e2e_expect "restore shows a hidden panel" "$(e2e_window_field visible)" 1
 
-e2e_probe syscommand Velmora.Form1 minimize; e2e_wait_panel_is 0
+e2e_probe syscommand Form1 minimize; e2e_wait_panel_is 0
 first=$E2E_PID
 e2e_start
 e2e_true "a second start exits" e2e_wait_exit 20

@@ -19,13 +19,13 @@ gap=$((768 - y - 67))
 e2e_true "the bottom edge is 500 twips (33 or 34 px) above the screen's ($gap)" test "$gap" -ge 33 -a "$gap" -le 34
 
 e2e_settle_cursor 100 100
-e2e_expect "the coordinates label follows the cursor" "$(e2e_text Velmora.Form1 102)" "100 x 100"
-before=$(e2e_text Velmora.Form1 103)
+e2e_expect "the coordinates label follows the cursor" "$(e2e_text Form1 er)" "100 x 100"
+before=$(e2e_text Form1 lableth)
 xdotool mousemove 400 500; sleep 0.3
-after=$(e2e_text Velmora.Form1 103)
+after=$(e2e_text Form1 lableth)
 e2e_expect "a jump of (300, 400) adds 500 px" "$((after - before))" 500
-e2e_expect "the coordinates show the new point" "$(e2e_text Velmora.Form1 102)" "400 x 500"
-e2e_expect "the kilometres follow the total with the Czech decimal comma" "$(e2e_text Velmora.Form1 104)" "$(e2e_km_text "$after" ,)"
+e2e_expect "the coordinates show the new point" "$(e2e_text Form1 er)" "400 x 500"
+e2e_expect "the kilometres follow the total with the Czech decimal comma" "$(e2e_text Form1 labelkm)" "$(e2e_km_text "$after" ,)"
 e2e_shot panel
 e2e_expect "the panel is painted in the stored background" "$(e2e_pixel 893 $((y + 64)))" 0000A0
 e2e_end

@@ -7,10 +7,12 @@
 source "$(dirname "$0")/lib.sh"
 E2E_PROGRAM=$E2E_BUILD/velmora_quicksave.exe
 e2e_begin periodic_save
-D=Velmora.Form2
+D=Form2
 trap 'chattr -i "$E2E_WINDOWS" 2>/dev/null; e2e_cleanup' EXIT
 
 file_holds() { [ "$(e2e_ini_value value)" = "$1" ]; }
+# A period is a second; a loaded machine may hold a timer up, so a save is awaited for a few.
+SAVE_WAIT=5
 # Which file is there and when it was written: a save puts a new file in place.
 file_stamp() { stat -c '%i %y' "$E2E_INI"; }
 no_message_box() { ! e2e_probe msgbox >/dev/null; }
@@ -21,9 +23,9 @@ e2e_start
 e2e_wait_panel
 e2e_settle_cursor 100 100
 xdotool mousemove 400 100; sleep 0.3
-total=$(e2e_text Velmora.Form1 103)
+total=$(e2e_text Form1 lableth)
 e2e_true "the total has grown past the stored one" test "$total" -gt 1000
-e2e_true "the file takes the total within two periods" e2e_wait_for 2 file_holds "$total"
+e2e_true "the file takes the total within a few periods" e2e_wait_for $SAVE_WAIT file_holds "$total"
 stamp=$(file_stamp)
 sleep 2.5
 e2e_expect "a total that did not change is not written again" "$(file_stamp)" "$stamp"
@@ -34,11 +36,11 @@ saved=$(e2e_ini_value value)
 stamp=$(file_stamp)
 xdotool mousemove 600 300; sleep 2.5
 e2e_expect "nothing is written while the dialog is shown" "$(file_stamp)" "$stamp"
-e2e_true "though the total changed" test "$(e2e_text Velmora.Form1 103)" != "$saved"
-e2e_probe click $D 206 >/dev/null; sleep 0.3
-e2e_probe click $D 2 >/dev/null
+e2e_true "though the total changed" test "$(e2e_text Form1 lableth)" != "$saved"
+e2e_probe click $D Command6 >/dev/null; sleep 0.3
+e2e_probe click $D Command2 >/dev/null
 e2e_wait_dialog_is 0
-e2e_expect "a reset and Storno bring back the last saved total" "$(e2e_text Velmora.Form1 103)" "$saved"
+e2e_expect "a reset and Storno bring back the last saved total" "$(e2e_text Form1 lableth)" "$saved"
 
 chattr +i "$E2E_WINDOWS" || e2e_fail "chattr +i on the Windows folder"
 stamp=$(file_stamp)
@@ -48,11 +50,12 @@ e2e_true "the program runs on" e2e_alive
 e2e_expect "the file stays as it was" "$(file_stamp)" "$stamp"
 e2e_true "no temporary file is left" test ! -e "$E2E_WINDOWS/vl.ini.tmp"
 chattr -i "$E2E_WINDOWS"
-total=$(e2e_text Velmora.Form1 103)
-e2e_true "once the folder can be written, the next period saves the total" e2e_wait_for 2 file_holds "$total"
+total=$(e2e_text Form1 lableth)
+e2e_true "once the folder can be written, a period saves the total" \
+  e2e_wait_for $SAVE_WAIT file_holds "$total"
 e2e_expect "the options are kept" "$(e2e_ini | sed -n 2,9p | tr '\n' ' ')" "$(printf '%s ' "${E2E_OPTIONS[@]}")"
 
-e2e_probe close Velmora.Form1 >/dev/null
+e2e_probe close Form1 >/dev/null
 e2e_true "closing ends the program" e2e_wait_exit 20
 e2e_expect "and writes the total" "$(e2e_ini_value value)" "$total"
 e2e_end

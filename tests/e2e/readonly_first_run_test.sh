@@ -6,7 +6,7 @@
 # tells the user while the folder stays read-only; once it can be written, Ok writes the file.
 source "$(dirname "$0")/lib.sh"
 e2e_begin readonly_first_run
-D=Velmora.Form2
+D=Form2
 
 chattr +i "$E2E_WINDOWS" || { e2e_fail "chattr +i on the Windows folder"; e2e_end; }
 # Undone however the test ends, before the harness removes the prefix.
@@ -28,31 +28,31 @@ e2e_expect "the panel is painted in the default green" "$(e2e_pixel $((x + 3)) $
 
 e2e_open_dialog || e2e_fail "the dialog did not open"
 e2e_probe move $D 100 100  # off the panel
-e2e_probe click $D 203; sleep 0.3
+e2e_probe click $D Command3; sleep 0.3
 e2e_expect "the colour texts hold the defaults" \
-  "$(for i in 231 232 233 234 235 236; do printf '%s ' "$(e2e_text $D $i)"; done)" "0 191 0 120 50 0 "
-e2e_expect "\"keep the count\" is ticked" "$(e2e_probe checked $D 221)" 1
-e2e_expect "\"start hidden\" is ticked" "$(e2e_probe checked $D 222)" 1
+  "$(for i in 1 2 3 4 5 6; do printf '%s ' "$(e2e_text $D Text$i)"; done)" "0 191 0 120 50 0 "
+e2e_expect "\"keep the count\" is ticked" "$(e2e_probe checked $D Check1)" 1
+e2e_expect "\"start hidden\" is ticked" "$(e2e_probe checked $D Check2)" 1
 # The swatches' middles: the background and the text colour.
 swatch_pixel() {
   local rect
-  rect=$(e2e_probe children $D | awk -F'\t' -v id="$1" '$1 == id { print $4 }')
+  rect=$(e2e_probe children $D | awk -F'\t' -v name="$1" '$1 == name { print $4 }')
   IFS=, read -r sx sy sw sh <<<"$rect"
   e2e_pixel $((sx + sw / 2)) $((sy + sh / 2))
 }
 e2e_shot readonly-first-run-dialog
-e2e_expect "the background swatch is the default green" "$(swatch_pixel 241)" 00BF00
-e2e_expect "the text swatch is the default brown" "$(swatch_pixel 242)" 783200
+e2e_expect "the background swatch is the default green" "$(swatch_pixel Shape1)" 00BF00
+e2e_expect "the text swatch is the default brown" "$(swatch_pixel Shape2)" 783200
 
-e2e_probe click $D 1 >/dev/null
+e2e_probe click $D Command1 >/dev/null
 e2e_true "Ok in the read-only folder tells the user" e2e_wait_for 10 message_box_open
 e2e_probe pressmsgbox >/dev/null
 e2e_wait_for 5 message_box_gone
 e2e_true "still no settings file" test ! -e "$E2E_INI"
 
 chattr -i "$E2E_WINDOWS"
-total=$(e2e_text Velmora.Form1 103)
-e2e_probe click $D 1 >/dev/null
+total=$(e2e_text Form1 lableth)
+e2e_probe click $D Command1 >/dev/null
 e2e_true "once the folder can be written, Ok saves and hides the dialog" e2e_wait_dialog_is 0
 e2e_expect "the file holds the total shown" "$(e2e_ini_value value)" "$total"
 e2e_expect "the file's other eight lines are the defaults" \

@@ -12,7 +12,7 @@ e2e_start
 e2e_wait_panel
 first=$E2E_PID
 first_program=$(e2e_program_pids)
-total=$(e2e_text Velmora.Form1 103)
+total=$(e2e_text Form1 lableth)
 e2e_expect "one program process runs" "$(wc -w <<<"$first_program")" 1
 
 # The first program is held (SIGSTOP) with a close waiting in its queue: it is on its way out
@@ -34,10 +34,10 @@ kill -CONT $first_program
 e2e_true "the first program ends" e2e_wait_for 20 first_ended
 e2e_expect "the first program saved its total" "$(e2e_ini_value value)" "$total"
 E2E_PID=$second
-e2e_true "the second start runs once the first has ended" e2e_wait_for 20 e2e_probe wait Velmora.Form1 0
+e2e_true "the second start runs once the first has ended" e2e_wait_for 20 e2e_probe wait Form1 0
 e2e_true "the second start is the program that runs" e2e_alive
 e2e_expect "one program process runs" "$(e2e_program_pids | wc -l)" 1
-e2e_expect "it shows the total the first one saved" "$(e2e_text Velmora.Form1 103)" "$total"
+e2e_expect "it shows the total the first one saved" "$(e2e_text Form1 lableth)" "$total"
 e2e_true "its tray icon is there" e2e_wait_for 5 e2e_tray_present
 
 if e2e_alive; then

@@ -4,7 +4,7 @@
 # Once the file is free again, closing the program writes the total.
 source "$(dirname "$0")/lib.sh"
 e2e_begin storno_locked
-D=Velmora.Form2
+D=Form2
 
 e2e_write_standard_ini 1000
 xdotool mousemove 100 100
@@ -13,22 +13,22 @@ e2e_wait_panel
 e2e_open_dialog || e2e_fail "the dialog did not open"
 e2e_probe move $D 100 100
 xdotool mousemove 300 100; sleep 0.5
-before=$(e2e_text Velmora.Form1 103)
+before=$(e2e_text Form1 lableth)
 e2e_true "the total has grown past the stored one" test "$before" -gt 1000
 
 "$WINE64" "$E2E_BUILD/velmora_probe.exe" lock 'C:\windows\vl.ini' 600000 >"$E2E_DIR/lock.out" 2>&1 &
 LOCK_PID=$!
 trap 'kill -9 $LOCK_PID 2>/dev/null; e2e_cleanup' EXIT
 e2e_true "another program holds the file" e2e_wait_for 20 grep -q locked "$E2E_DIR/lock.out"
-e2e_probe click $D 2 >/dev/null
+e2e_probe click $D Command2 >/dev/null
 e2e_true "Storno hides the dialog" e2e_wait_dialog_is 0
-e2e_expect "the total stays as it was" "$(e2e_text Velmora.Form1 103)" "$before"
+e2e_expect "the total stays as it was" "$(e2e_text Form1 lableth)" "$before"
 kill -9 $LOCK_PID; wait $LOCK_PID 2>/dev/null
 
 xdotool mousemove 300 400; sleep 0.5
-total=$(e2e_text Velmora.Form1 103)
+total=$(e2e_text Form1 lableth)
 e2e_expect "the total goes on from there" "$total" $((before + 300))
-e2e_probe close Velmora.Form1 >/dev/null
+e2e_probe close Form1 >/dev/null
 e2e_true "closing ends the program" e2e_wait_exit 20
 e2e_expect "closing writes the total" "$(e2e_ini_value value)" "$total"
 e2e_expect "and the options" "$(e2e_ini | sed -n 2,9p | tr '\n' ' ')" "$(printf '%s ' "${E2E_OPTIONS[@]}")"

@@ -37,7 +37,7 @@ e2e_open_menu; xdotool key s; sleep 1
 e2e_expect "\"&Show\" on a shown panel changes nothing" "$(e2e_window_field visible)" 1
 
 e2e_tray_hover  # the cursor rests on the icon, so the total stays put while the menu is used
-total=$(e2e_text Velmora.Form1 103)
+total=$(e2e_text Form1 lableth)
 e2e_open_menu; xdotool key c
 e2e_true "\"&Close\" ends the program" e2e_wait_exit 20
 e2e_expect "\"&Close\" writes the total" "$(e2e_ini_value value)" "$total"

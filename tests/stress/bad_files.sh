@@ -98,7 +98,7 @@ for entry in "${CASES[@]}"; do
   cp "$file" "$E2E_INI"
   stress_start
   if stress_wait_panel 60 && stress_wait_ticking 30; then
-    e2e_pass "$name ($(stat -c %s "$file") bytes): starts, shows $(e2e_text Velmora.Form1 103)"
+    e2e_pass "$name ($(stat -c %s "$file") bytes): starts, shows $(e2e_text Form1 lableth)"
   else
     e2e_fail "$name: the program did not start (or its timer does not run)"
     stress_note_program

@@ -32,7 +32,7 @@ stress_on_exit "kill $MOVER"
 # Posts Ok in bursts of 100 until the program is gone: about half of the time goes to saving.
 # Between bursts the timer runs and the total changes.
 saver() {
-  while "$WINE64" "$E2E_BUILD/velmora_probe.exe" command Velmora.Form2 1 ${STRESS_BURST:-100} >/dev/null 2>&1; do :; done
+  while "$WINE64" "$E2E_BUILD/velmora_probe.exe" command Form2 Command1 ${STRESS_BURST:-100} >/dev/null 2>&1; do :; done
 }
 
 # The file after a kill: complete, the options unchanged, the total not below the old one.
@@ -59,7 +59,7 @@ bad=0
 start=$SECONDS
 for ((kill = 1; kill <= KILLS; kill++)); do
   stress_start
-  if ! stress_wait_window Velmora.ff; then  # the tray menu's form: the start-up is done
+  if ! stress_wait_window ff; then  # the tray menu's form: the start-up is done
     e2e_fail "kill $kill: the program did not start"
     stress_kill
     continue
@@ -88,7 +88,7 @@ for ((kill = 1; kill <= KILLS; kill++)); do
     old=$(e2e_ini_value value)
     cp "$E2E_INI" "$WORK/old"
   fi
-  e2e_probe gone Velmora.Form1 10000 >/dev/null
+  e2e_probe gone Form1 10000 >/dev/null
   ((kill % 20 == 0)) && e2e_note "$kill kills, $((SECONDS - start)) s"
 done
 elapsed=$((SECONDS - start))
@@ -106,8 +106,8 @@ wait "$MOVER" 2>/dev/null
 stress_start
 stress_wait_panel
 stress_wait_ticking
-e2e_expect "the next start shows the total" "$(e2e_text Velmora.Form1 103)" "$old"
-e2e_probe close Velmora.Form1 >/dev/null
+e2e_expect "the next start shows the total" "$(e2e_text Form1 lableth)" "$old"
+e2e_probe close Form1 >/dev/null
 e2e_true "the program ends" e2e_wait_exit 20
 e2e_true "its file is well-formed" stress_well_formed "$E2E_INI"
 e2e_end

@@ -2,8 +2,8 @@
 # prefix, probe, tray and dialog helpers and tally, plus what the stress cases share: a quick or
 # full size, a wine server kept warm across many starts, the well-formed settings file.
 #
-# A case script sources this file, calls stress_begin, runs checks and ends with e2e_end, whose
-# last line "e2e: stress-NAME: N passed, M failed" tools/stress (and tools/test) add up.
+# A case script sources this file, calls stress_begin, runs checks and ends with e2e_end, which
+# prints its tally of checks and gives the exit code tools/stress and CTest take as its result.
 #   STRESS_QUICK=1 bash tests/stress/NAME.sh    the quick size (also: the argument --quick)
 # shellcheck shell=bash
 
@@ -54,7 +54,7 @@ stress_well_formed() {
   LC_ALL=C grep -Pzq '\Avalue=-?[0-9]+\r\nnulovat=[01]\r\ntaskbar=[01]\r\nbbr=[^\r\n\0]*\r\nbbg=[^\r\n\0]*\r\nbbb=[^\r\n\0]*\r\nbtr=[^\r\n\0]*\r\nbtg=[^\r\n\0]*\r\nbtb=[^\r\n\0]*\r\n\z' "$1"
 }
 
-# stress_wait_window CLASS [SECONDS]: waits until a window of CLASS exists, asking with short
+# stress_wait_window FORM [SECONDS]: waits until a window of FORM exists, asking with short
 # probes: a probe that waits inside itself from the program's first moment makes a start after
 # a killed one take about two seconds longer under Wine.
 stress_wait_window() {
@@ -66,26 +66,26 @@ stress_wait_window() {
 }
 
 # Waits for the program's panel window (shown or hidden) without the e2e harness's idle second.
-stress_wait_panel() { stress_wait_window Velmora.Form1 "${1:-30}"; }
+stress_wait_panel() { stress_wait_window Form1 "${1:-30}"; }
 
 # Ends the program if it still runs (SIGKILL) and waits until the wine server has let go of
 # its windows, so that the next start is a first instance again.
 stress_kill() {
   kill -9 "$E2E_PID" 2>/dev/null
   wait "$E2E_PID" 2>/dev/null
-  e2e_probe gone Velmora.Form1 10000 >/dev/null
+  e2e_probe gone Form1 10000 >/dev/null
 }
 
 # After a failed check: whether the program still runs, and what its panel looks like.
 stress_note_program() {
   local before after
   if e2e_alive; then
-    e2e_note "the program still runs; its panel: $(e2e_probe window Velmora.Form1 | head -n 1)"
+    e2e_note "the program still runs; its panel: $(e2e_probe window Form1 | head -n 1)"
     # Whether its message loop still runs: the tick sets the labels' texts when the cursor moves.
-    before=$(e2e_probe repaints Velmora.Form1)
+    before=$(e2e_probe repaints Form1)
     xdotool mousemove_relative 7 7
     sleep 1
-    after=$(e2e_probe repaints Velmora.Form1)
+    after=$(e2e_probe repaints Form1)
     e2e_note "label texts set since start: $before, a second later with the cursor moved: $after"
   else
     e2e_note "the program has ended"
@@ -116,7 +116,7 @@ stress_close() {
 }
 
 # Waits until the panel shows a total (the first tick has replaced the placeholder caption).
-stress_total_shown() { [[ "$(e2e_text Velmora.Form1 103)" =~ ^-?[0-9]+$ ]]; }
+stress_total_shown() { [[ "$(e2e_text Form1 lableth)" =~ ^-?[0-9]+$ ]]; }
 stress_wait_ticking() { e2e_wait_for "${1:-10}" stress_total_shown; }
 
 # Starts the program as e2e_start does, but keeps it a child of this shell (e2e_start disowns

@@ -68,7 +68,7 @@ e2e_write_standard_ini "$START_TOTAL"
 xdotool mousemove "$START_X" "$START_Y"
 stress_start
 stress_wait_panel && stress_wait_ticking || { e2e_fail "the program did not start"; e2e_end; }
-e2e_expect "the stored total is shown" "$(e2e_text Velmora.Form1 103)" "$START_TOTAL"
+e2e_expect "the stored total is shown" "$(e2e_text Form1 lableth)" "$START_TOTAL"
 read -r TRAY_X TRAY_Y < <(e2e_tray_point)
 
 : >"$WORK/seen.txt"
@@ -90,7 +90,7 @@ while ((SECONDS - start < SECONDS_TO_RUN)); do
   used=$((used + BATCH))
   xdotool "${args[@]}"
   sleep 0.05
-  echo "$(wc -l <"$WORK/seen.txt") $(e2e_text Velmora.Form1 103)" >>"$WORK/checkpoints.txt"
+  echo "$(wc -l <"$WORK/seen.txt") $(e2e_text Form1 lableth)" >>"$WORK/checkpoints.txt"
 
   # Every other batch: the dialog through the tray menu and Ok, or the menu dismissed.
   action=$((action + 1))
@@ -102,7 +102,7 @@ while ((SECONDS - start < SECONDS_TO_RUN)); do
       if ((action % 4 == 0)); then
         xdotool key n
         if e2e_wait_for 5 e2e_dialog_is 1; then
-          e2e_probe click Velmora.Form2 1 >/dev/null
+          e2e_probe click Form2 Command1 >/dev/null
           if e2e_wait_for 5 e2e_dialog_is 0; then dialogs=$((dialogs + 1)); else dialogs_failed=$((dialogs_failed + 1)); fi
         else
           dialogs_failed=$((dialogs_failed + 1))
@@ -121,16 +121,16 @@ while ((SECONDS - start < SECONDS_TO_RUN)); do
   echo "$((SECONDS - start)) ${rss:-gone}" >>"$WORK/rss.txt"
   [ -n "$rss" ] || break
   if ((SECONDS - start >= WARMUP)); then
-    [ -n "$rss_base" ] || { rss_base=$rss; gui_first=$(e2e_probe guiresources Velmora.Form1); }
+    [ -n "$rss_base" ] || { rss_base=$rss; gui_first=$(e2e_probe guiresources Form1); }
     ((rss > rss_max)) && rss_max=$rss
   fi
 done
 elapsed=$((SECONDS - start))
 points=$(wc -l <"$WORK/seen.txt")
 e2e_true "the program runs after $elapsed s" e2e_alive
-gui_last=$(e2e_probe guiresources Velmora.Form1)
+gui_last=$(e2e_probe guiresources Form1)
 sleep 0.2
-total=$(e2e_text Velmora.Form1 103)
+total=$(e2e_text Form1 lableth)
 
 reference "$WORK/seen.txt" >"$WORK/reference.txt"
 expected=$(tail -n 1 "$WORK/reference.txt")
@@ -167,7 +167,7 @@ elif [ -n "$gui_first" ]; then
   e2e_true "USER objects did not grow by more than 10 ($u1 -> $u2)" test $((u2 - u1)) -le 10
 fi
 
-e2e_probe close Velmora.Form1 >/dev/null
+e2e_probe close Form1 >/dev/null
 e2e_true "the program ends when closed" e2e_wait_exit 20
 e2e_expect "closing writes the total" "$(e2e_ini_value value)" "$total"
 e2e_end

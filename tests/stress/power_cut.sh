@@ -84,12 +84,12 @@ for ((kill = 1; kill <= KILLS; kill++)); do
   xdotool mousemove "$CENTRE_X" "$CENTRE_Y"
   x=$CENTRE_X dir=1
   stress_start
-  if ! stress_wait_window Velmora.ff || ! stress_wait_ticking; then
+  if ! stress_wait_window ff || ! stress_wait_ticking; then
     e2e_fail "kill $kill: the program did not start"
     stress_kill
     continue
   fi
-  base=$(e2e_text Velmora.Form1 103)
+  base=$(e2e_text Form1 lableth)
   [ "$base" = "$old" ] || e2e_fail "kill $kill: the program started from $base, the file holds $old"
   # Travel: a random number of steps, each logged with the moment the point was set.
   steps=$((10 + RANDOM % 80))
@@ -118,7 +118,7 @@ for ((kill = 1; kill <= KILLS; kill++)); do
   # aimed kill sees only the one its save makes.
   [ -e "$TEMPORARY" ] && left_temporary=$((left_temporary + 1))
   rm -f "$TEMPORARY"
-  e2e_probe gone Velmora.Form1 10000 >/dev/null
+  e2e_probe gone Form1 10000 >/dev/null
 
   problem=$(check_complete)
   if [ -z "$problem" ]; then
@@ -166,7 +166,7 @@ xdotool mousemove "$CENTRE_X" "$CENTRE_Y"
 stress_start
 stress_wait_panel
 stress_wait_ticking
-e2e_expect "the next start shows the stored total" "$(e2e_text Velmora.Form1 103)" "$old"
+e2e_expect "the next start shows the stored total" "$(e2e_text Form1 lableth)" "$old"
 stress_close "the last start" 20
 e2e_true "its file is well-formed" stress_well_formed "$E2E_INI"
 e2e_end

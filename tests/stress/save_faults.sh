@@ -16,7 +16,7 @@
 source "$(dirname "$0")/lib.sh"
 stress_begin save_faults
 
-D=Velmora.Form2
+D=Form2
 WORK=$E2E_DIR
 LOCK_PID=""
 
@@ -100,7 +100,7 @@ run_fault() {  # run_fault NAME WHAT
   e2e_open_dialog || e2e_fail "$name: the dialog did not open"
   move_cursor
   cp "$E2E_INI" "$WORK/before"
-  total=$(e2e_text Velmora.Form1 103)
+  total=$(e2e_text Form1 lableth)
   e2e_note "file: value=$(e2e_ini_value value "$WORK/before"); panel: $total"
   if ! "apply_$name"; then
     e2e_fail "$name: the fault could not be made"
@@ -108,7 +108,7 @@ run_fault() {  # run_fault NAME WHAT
     return
   fi
 
-  e2e_probe click $D 1 >/dev/null
+  e2e_probe click $D Command1 >/dev/null
   if e2e_wait_for 10 message_box_open; then
     e2e_pass "$name: Ok tells the user ($(grep -v '^title' "$WORK/msgbox.txt" | cut -f2 | tr '\n' ' '))"
   else
@@ -123,13 +123,13 @@ run_fault() {  # run_fault NAME WHAT
 
   "undo_$name"
   move_cursor
-  total=$(e2e_text Velmora.Form1 103)
-  e2e_probe click $D 1 >/dev/null
+  total=$(e2e_text Form1 lableth)
+  e2e_probe click $D Command1 >/dev/null
   if e2e_wait_for 10 e2e_dialog_is 0; then
     e2e_pass "$name: once the fault is gone Ok saves and hides the dialog"
   else
     e2e_fail "$name: once the fault is gone Ok did not hide the dialog"
-    message_box_open && { e2e_probe pressmsgbox >/dev/null; e2e_probe click $D 2 >/dev/null; }
+    message_box_open && { e2e_probe pressmsgbox >/dev/null; e2e_probe click $D Command2 >/dev/null; }
   fi
   saved=$(e2e_ini_value value)
   e2e_expect "$name: Ok stored the total" "$saved" "$total"
@@ -149,25 +149,25 @@ run_fault() {  # run_fault NAME WHAT
   else
     e2e_fail "$name: the fault could not be made again"
     "undo_$name"
-    e2e_probe close Velmora.Form1 >/dev/null
+    e2e_probe close Form1 >/dev/null
     e2e_wait_exit 20
   fi
   e2e_true "$name: the file is back as it was" cmp -s "$E2E_INI" "$WORK/before"
   start_program || return
-  e2e_expect "$name: the next start shows the last saved total" "$(e2e_text Velmora.Form1 103)" "$saved"
+  e2e_expect "$name: the next start shows the last saved total" "$(e2e_text Form1 lableth)" "$saved"
 }
 
 e2e_write_standard_ini 5000
 xdotool mousemove 100 100
 start_program || e2e_end
-e2e_expect "the stored total is shown" "$(e2e_text Velmora.Form1 103)" 5000
+e2e_expect "the stored total is shown" "$(e2e_text Form1 lableth)" 5000
 
 run_fault readonly "settings folder read-only (chattr +i on C:\\windows)"
 run_fault folder "the name vl.ini taken by a folder"
 run_fault full "disk full (a full tmpfs under an overlay over C:\\windows)"
 run_fault locked "vl.ini opened without sharing by another process"
 
-e2e_probe close Velmora.Form1 >/dev/null
+e2e_probe close Form1 >/dev/null
 e2e_true "the program ends at last" e2e_wait_exit 20
 e2e_true "the last file is well-formed" stress_well_formed "$E2E_INI"
 
@@ -180,10 +180,10 @@ stored=$(e2e_ini_value value)
 stress_on_exit undo_locked
 apply_locked || e2e_fail "start-up lock: the file could not be locked"
 start_program
-e2e_note "panel at start while locked: $(e2e_text Velmora.Form1 103) (file: $stored)"
+e2e_note "panel at start while locked: $(e2e_text Form1 lableth) (file: $stored)"
 undo_locked
 e2e_open_dialog || e2e_fail "start-up lock: the dialog did not open"
-e2e_probe click $D 1 >/dev/null
+e2e_probe click $D Command1 >/dev/null
 if e2e_wait_for 10 message_box_open; then
   e2e_pass "start-up lock: Ok tells the user it did not save"
   e2e_probe pressmsgbox >/dev/null
@@ -192,11 +192,11 @@ else
   e2e_fail "start-up lock: Ok saved over a file the program never read"
 fi
 e2e_true "start-up lock: the file is intact after Ok" cmp -s "$E2E_INI" "$WORK/before"
-e2e_probe close Velmora.Form1 >/dev/null
+e2e_probe close Form1 >/dev/null
 e2e_true "start-up lock: the program ends" e2e_wait_exit 20
 e2e_true "start-up lock: the file is intact after the shut-down" cmp -s "$E2E_INI" "$WORK/before"
 start_program
-e2e_expect "start-up lock: the next start shows the stored total" "$(e2e_text Velmora.Form1 103)" "$stored"
-e2e_probe close Velmora.Form1 >/dev/null
+e2e_expect "start-up lock: the next start shows the stored total" "$(e2e_text Form1 lableth)" "$stored"
+e2e_probe close Form1 >/dev/null
 e2e_wait_exit 20
 e2e_end

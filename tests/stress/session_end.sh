@@ -19,8 +19,8 @@ for ((session = 1; session <= SESSIONS; session++)); do
   fi
   xdotool mousemove $((200 + session * 61)) $((150 + session * 37))
   sleep 0.3
-  total=$(e2e_text Velmora.Form1 103)
-  answer=$(e2e_probe endsession Velmora.Form1)
+  total=$(e2e_text Form1 lableth)
+  answer=$(e2e_probe endsession Form1)
   stress_kill
   e2e_expect "session $session: the program lets the session end" "$answer" "queryendsession=1"
   e2e_expect "session $session$( ((session == 2)) && echo ", dialog open"): the file holds the total $total" \
@@ -34,7 +34,7 @@ stress_start
 stress_wait_panel && stress_wait_ticking
 xdotool mousemove 600 500
 sleep 0.3
-e2e_probe endsession Velmora.Form1 >/dev/null
+e2e_probe endsession Form1 >/dev/null
 stress_kill
 e2e_expect "a count not carried over is stored as 0 at the session's end" "$(e2e_ini | tr '\n' ' ')" \
   "value=0 nulovat=0 taskbar=0 bbr=1 bbg=2 bbb=3 btr=4 btg=5 btb=6 "

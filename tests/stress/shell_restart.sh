@@ -18,11 +18,11 @@ stress_wait_panel && stress_wait_ticking
 e2e_true "the tray icon is there at start" e2e_wait_for 5 e2e_tray_present
 
 for ((restart = 1; restart <= RESTARTS; restart++)); do
-  e2e_probe syscommand Velmora.Form1 minimize >/dev/null
+  e2e_probe syscommand Form1 minimize >/dev/null
   e2e_wait_for 5 e2e_panel_is 0
-  e2e_probe traydelete Velmora.Form1 >/dev/null
+  e2e_probe traydelete Form1 >/dev/null
   e2e_true "restart $restart: the notification area loses the icon" e2e_wait_for 5 e2e_tray_absent
-  e2e_probe taskbarcreated Velmora.Form1 >/dev/null
+  e2e_probe taskbarcreated Form1 >/dev/null
   e2e_true "restart $restart: after \"TaskbarCreated\" the icon is back" e2e_wait_for 5 e2e_tray_present
   e2e_tray_click 1
   e2e_true "restart $restart: a left click on it shows the panel" e2e_wait_for 5 e2e_panel_is 1
@@ -30,9 +30,9 @@ for ((restart = 1; restart <= RESTARTS; restart++)); do
 done
 
 # "TaskbarCreated" while the icon is there.
-e2e_probe syscommand Velmora.Form1 minimize >/dev/null
+e2e_probe syscommand Form1 minimize >/dev/null
 e2e_wait_for 5 e2e_panel_is 0
-e2e_probe taskbarcreated Velmora.Form1 >/dev/null
+e2e_probe taskbarcreated Form1 >/dev/null
 sleep 0.5
 e2e_true "\"TaskbarCreated\" with the icon in place keeps it" e2e_tray_present
 e2e_tray_click 1
@@ -47,8 +47,8 @@ fi
 
 xdotool mousemove 700 600
 sleep 0.3
-total=$(e2e_text Velmora.Form1 103)
-e2e_probe close Velmora.Form1 >/dev/null
+total=$(e2e_text Form1 lableth)
+e2e_probe close Form1 >/dev/null
 e2e_true "the program ends when closed" e2e_wait_exit 20
 e2e_expect "the total is saved" "$(e2e_ini_value value)" "$total"
 e2e_true "the tray icon is removed at the end" e2e_wait_for 5 e2e_tray_absent

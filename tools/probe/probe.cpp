@@ -1,43 +1,49 @@
 // velmora_probe: reads and pokes the running program's windows from another process, for the
-// end-to-end tests. Windows are found by their class (see windows/control_ids.h), controls by
-// their id. Texts are printed as UTF-8, one answer per line; the exit code says whether the
-// thing asked for was there (3: the window did not answer in time).
+// end-to-end tests. Forms and controls are named as the program names them, from the table in
+// windows/control_ids.h: FORM is Form1, Form2 or ff, and NAME one of that form's controls
+// (Form1's lableth, Form2's Label1, ff's mnuTrayClose). An unknown form or name is an error
+// (exit 2) and never a number, so that a script cannot drift from the program's ids. A window
+// of another program is named by its class as class=CLASS (the bench's floor program); it has
+// no named controls. Texts are printed as UTF-8, one answer per line; the exit code says
+// whether the thing asked for was there (3: the window did not answer in time).
 //
-//   wait CLASS [ms]            a visible-or-hidden top-level window of CLASS exists
-//   gone CLASS [ms]            no window of CLASS exists any more
-//   window CLASS               visible, topmost, tool window, rectangle, foreground, iconic,
+//   wait FORM [ms]             a visible-or-hidden top-level window of FORM exists
+//   gone FORM [ms]             no window of FORM exists any more
+//   window FORM                visible, topmost, tool window, rectangle, foreground, iconic,
 //                              taskbar (whether the shell gives it a taskbar button), title
-//   style CLASS ID             a control's style and extended style, in hexadecimal
+//   style FORM NAME            a control's style and extended style, in hexadecimal
 //   manifest PATH ID           the manifest resource ID of the program file PATH, as text
-//   text CLASS ID              a control's text
-//   children CLASS             every child: id, class, visible, rectangle, text
-//   click CLASS ID             presses a button (BM_CLICK)
-//   settext CLASS ID TEXT      replaces an edit box's text
-//   checked CLASS ID           0 or 1
-//   syscommand CLASS minimize|restore|close
-//   move CLASS X Y             moves the window's top left corner to X, Y
-//   close CLASS                WM_CLOSE, posted
-//   sendclose CLASS [ms]       waits up to MS (default 30000) for a window of CLASS, polling
+//   text FORM NAME             a control's text
+//   children FORM              every child: name (its id where the table has none), class,
+//                              visible, rectangle, text
+//   click FORM NAME            presses a button (BM_CLICK)
+//   settext FORM NAME TEXT     replaces an edit box's text
+//   checked FORM NAME          0 or 1
+//   syscommand FORM minimize|restore|close
+//   move FORM X Y              moves the window's top left corner to X, Y
+//   close FORM                 WM_CLOSE, posted
+//   sendclose FORM [ms]        waits up to MS (default 30000) for a window of FORM, polling
 //                              every millisecond, then sends it WM_CLOSE and waits for the
 //                              answer: a close that arrives while the program's start-up still
 //                              runs, inside the first call in which it takes sent messages
-//   endsession CLASS           WM_QUERYENDSESSION, then WM_ENDSESSION
-//   queryendsession CLASS      WM_QUERYENDSESSION alone (a session end that another program
+//   endsession FORM            WM_QUERYENDSESSION, then WM_ENDSESSION
+//   queryendsession FORM       WM_QUERYENDSESSION alone (a session end that another program
 //                              then refuses); prints the answer
-//   suspend CLASS              WM_POWERBROADCAST with PBT_APMSUSPEND, as before a sleep
-//   taskbarcreated CLASS       the shell's "TaskbarCreated" message, as after an Explorer restart
-//   menu                       whether a pop-up menu is open, and its items where the system
-//                              lends another process the menu (Wine does not)
+//   suspend FORM               WM_POWERBROADCAST with PBT_APMSUSPEND, as before a sleep
+//   taskbarcreated FORM        the shell's "TaskbarCreated" message, as after an Explorer restart
+//   menu                       whether a pop-up menu is open, and its items (ff's names) where
+//                              the system lends another process the menu (Wine does not)
 //   msgbox                     title and texts of an open message box
 //   pressmsgbox                presses the open message box's OK
-//   guiresources CLASS         GDI and USER objects of the process owning the window
-//   command CLASS ID [COUNT]   posts WM_COMMAND ID (BN_CLICKED) to the window COUNT times
-//                              (default 1), as if the button ID were pressed again and again
-//   traydelete CLASS           deletes the window's tray icon (id 0), as a shell that restarts
+//   guiresources FORM          GDI and USER objects of the process owning the window
+//   command FORM NAME [COUNT]  posts WM_COMMAND with the control's id (BN_CLICKED) to the window
+//                              COUNT times (default 1), as if the button were pressed again and
+//                              again; NAME may be a menu item (ff's mnuTrayMove)
+//   traydelete FORM            deletes the window's tray icon (id 0), as a shell that restarts
 //                              loses every icon
 //   lock PATH MS               opens an existing file with no sharing, prints "locked", holds it
 //                              for MS milliseconds and closes it (exit 1 if it cannot be opened)
-//   repaints CLASS             how many times the program has set a label's text since it
+//   repaints FORM              how many times the program has set a label's text since it
 //                              started (its answer to the registered "Velmora.RepaintCount")
 //   version PATH               the version resource of a program file as Explorer's properties
 //                              show it: the numbers, the first translation, and the texts of
@@ -52,7 +58,11 @@
 #include <cstring>
 #include <string>
 
+#include "windows/control_ids.h"
+
 namespace {
+
+using velmora::FormEntry;
 
 std::string Utf8(const std::wstring& text) {
   if (text.empty()) return {};
@@ -110,15 +120,74 @@ std::wstring ClassOf(HWND window) {
   return buffer;
 }
 
-HWND Find(const char* className) { return FindWindowW(Wide(className).c_str(), nullptr); }
+int Usage() {
+  std::fputs("usage: velmora_probe COMMAND [FORM [NAME]] ...: FORM is Form1, Form2 or ff, NAME\n"
+             "one of its controls in windows/control_ids.h (the commands: see the source)\n",
+             stderr);
+  return 2;
+}
 
-HWND FindOrFail(const char* className) {
-  HWND window = Find(className);
+// A window argument: one of the program's forms, or class=CLASS for another program's window.
+struct Target {
+  const FormEntry* form;  // nullptr for class=CLASS
+  std::wstring windowClass;
+  std::string shown;  // as the script wrote it, for messages
+};
+
+Target TargetOf(const char* arg) {
+  constexpr char kClassPrefix[] = "class=";
+  if (std::strncmp(arg, kClassPrefix, sizeof kClassPrefix - 1) == 0) {
+    return {nullptr, Wide(arg + sizeof kClassPrefix - 1), arg};
+  }
+  const FormEntry* form = velmora::FindForm(arg);
+  if (form == nullptr) {
+    std::fprintf(stderr, "no form named \"%s\"; the forms are:", arg);
+    for (const FormEntry& entry : velmora::kForms) {
+      std::fprintf(stderr, " %.*s", static_cast<int>(entry.name.size()), entry.name.data());
+    }
+    std::fputs(" (or class=CLASS)\n", stderr);
+    std::exit(2);
+  }
+  return {form, form->windowClass, arg};
+}
+
+HWND Find(const Target& target) { return FindWindowW(target.windowClass.c_str(), nullptr); }
+
+HWND FindOrFail(const Target& target) {
+  HWND window = Find(target);
   if (!window) {
-    std::printf("no window of class %s\n", className);
+    std::printf("no window of %s\n", target.shown.c_str());
     std::exit(1);
   }
   return window;
+}
+
+HWND FormWindow(const char* arg) { return FindOrFail(TargetOf(arg)); }
+
+// The id of the target form's control NAME. A name the table lacks ends the probe with exit
+// code 2 and the form's names, as a misspelt command does.
+int ControlIdOf(const Target& target, const char* name) {
+  const int id = target.form != nullptr ? velmora::FindControlId(target.form->form, name) : 0;
+  if (id == 0) {
+    std::fprintf(stderr, "no control named \"%s\" on %s", name, target.shown.c_str());
+    if (target.form != nullptr) {
+      std::fputs("; its controls are:", stderr);
+      for (const velmora::ControlEntry& entry : velmora::kControls) {
+        if (entry.form != target.form->form) continue;
+        std::fprintf(stderr, " %.*s", static_cast<int>(entry.name.size()), entry.name.data());
+      }
+    }
+    std::fputc('\n', stderr);
+    std::exit(2);
+  }
+  return id;
+}
+
+// The control's name in the table, or its id as a number where the table has none.
+std::string ControlNameOf(const FormEntry* form, int id) {
+  const std::string_view name =
+      form != nullptr ? velmora::FindControlName(form->form, id) : std::string_view{};
+  return name.empty() ? std::to_string(id) : std::string(name);
 }
 
 struct ChildSearch {
@@ -135,29 +204,32 @@ BOOL CALLBACK MatchId(HWND child, LPARAM param) {
   return TRUE;
 }
 
-// EnumChildWindows walks nested children too (controls inside the dialog's frames).
-HWND Control(HWND window, int id) {
+// The target's control NAME. EnumChildWindows walks nested children too (controls inside the
+// dialog's frames).
+HWND Control(const Target& target, const char* name) {
+  const int id = ControlIdOf(target, name);
   ChildSearch search{id, nullptr};
-  EnumChildWindows(window, MatchId, reinterpret_cast<LPARAM>(&search));
+  EnumChildWindows(FindOrFail(target), MatchId, reinterpret_cast<LPARAM>(&search));
   if (!search.found) {
-    std::printf("no control %d\n", id);
+    std::printf("no control %s (id %d) in the window of %s\n", name, id, target.shown.c_str());
     std::exit(1);
   }
   return search.found;
 }
 
-BOOL CALLBACK PrintChild(HWND child, LPARAM) {
+BOOL CALLBACK PrintChild(HWND child, LPARAM param) {
+  const auto* form = reinterpret_cast<const FormEntry*>(param);
   RECT r{};
   GetWindowRect(child, &r);
-  std::printf("%d\t%s\t%d\t%ld,%ld,%ld,%ld\t%s\n", GetDlgCtrlID(child), Utf8(ClassOf(child)).c_str(),
-              IsWindowVisible(child) ? 1 : 0, r.left, r.top, r.right - r.left, r.bottom - r.top,
-              Escaped(Utf8(WindowText(child))).c_str());
+  std::printf("%s\t%s\t%d\t%ld,%ld,%ld,%ld\t%s\n", ControlNameOf(form, GetDlgCtrlID(child)).c_str(),
+              Utf8(ClassOf(child)).c_str(), IsWindowVisible(child) ? 1 : 0, r.left, r.top,
+              r.right - r.left, r.bottom - r.top, Escaped(Utf8(WindowText(child))).c_str());
   return TRUE;
 }
 
-int Wait(const char* className, int ms, bool present) {
+int Wait(const Target& target, int ms, bool present) {
   for (int waited = 0;; waited += 50) {
-    if ((Find(className) != nullptr) == present) return 0;
+    if ((Find(target) != nullptr) == present) return 0;
     if (waited >= ms) return 1;
     Sleep(50);
   }
@@ -268,11 +340,6 @@ int PrintVersion(const char* path) {
   return 0;
 }
 
-int Usage() {
-  std::fputs("usage: velmora_probe COMMAND ... (see the source)\n", stderr);
-  return 2;
-}
-
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -283,11 +350,12 @@ int main(int argc, char** argv) {
     return argv[i];
   };
 
-  if (command == "wait") return Wait(arg(2), argc > 3 ? std::atoi(argv[3]) : 10000, true);
-  if (command == "gone") return Wait(arg(2), argc > 3 ? std::atoi(argv[3]) : 10000, false);
+  if (command == "wait" || command == "gone") {
+    return Wait(TargetOf(arg(2)), argc > 3 ? std::atoi(argv[3]) : 10000, command == "wait");
+  }
 
   if (command == "window") {
-    HWND window = FindOrFail(arg(2));
+    HWND window = FormWindow(arg(2));
     RECT r{};
     GetWindowRect(window, &r);
     const LONG_PTR exStyle = GetWindowLongPtrW(window, GWL_EXSTYLE);
@@ -300,7 +368,7 @@ int main(int argc, char** argv) {
     return 0;
   }
   if (command == "style") {
-    HWND control = Control(FindOrFail(arg(2)), std::atoi(arg(3)));
+    HWND control = Control(TargetOf(arg(2)), arg(3));
     std::printf("style=0x%08lx exstyle=0x%08lx\n",
                 static_cast<unsigned long>(GetWindowLongPtrW(control, GWL_STYLE)),
                 static_cast<unsigned long>(GetWindowLongPtrW(control, GWL_EXSTYLE)));
@@ -308,42 +376,44 @@ int main(int argc, char** argv) {
   }
   if (command == "manifest") return PrintManifest(arg(2), std::atoi(arg(3)));
   if (command == "text") {
-    HWND control = Control(FindOrFail(arg(2)), std::atoi(arg(3)));
+    HWND control = Control(TargetOf(arg(2)), arg(3));
     std::printf("%s\n", Escaped(Utf8(WindowText(control))).c_str());
     return 0;
   }
   if (command == "children") {
-    EnumChildWindows(FindOrFail(arg(2)), PrintChild, 0);
+    const Target target = TargetOf(arg(2));
+    EnumChildWindows(FindOrFail(target), PrintChild, reinterpret_cast<LPARAM>(target.form));
     return 0;
   }
   if (command == "click") {
-    HWND control = Control(FindOrFail(arg(2)), std::atoi(arg(3)));
+    HWND control = Control(TargetOf(arg(2)), arg(3));
     // Posted, so that a message box the click opens does not block the probe.
     PostMessageW(control, BM_CLICK, 0, 0);
     return 0;
   }
   if (command == "settext") {
-    HWND control = Control(FindOrFail(arg(2)), std::atoi(arg(3)));
+    HWND control = Control(TargetOf(arg(2)), arg(3));
     const std::wstring text = Wide(arg(4));
     SendMessageTimeoutW(control, WM_SETTEXT, 0, reinterpret_cast<LPARAM>(text.c_str()), SMTO_BLOCK,
                         2000, nullptr);
     return 0;
   }
   if (command == "checked") {
-    HWND control = Control(FindOrFail(arg(2)), std::atoi(arg(3)));
+    HWND control = Control(TargetOf(arg(2)), arg(3));
     std::printf("%d\n", Ask(control, BM_GETCHECK, 0, 0) == BST_CHECKED ? 1 : 0);
     return 0;
   }
   if (command == "syscommand") {
-    HWND window = FindOrFail(arg(2));
+    HWND window = FormWindow(arg(2));
     const std::string what = arg(3);
     const WPARAM code = what == "minimize" ? SC_MINIMIZE : what == "restore" ? SC_RESTORE : SC_CLOSE;
     PostMessageW(window, WM_SYSCOMMAND, code, 0);
     return 0;
   }
   if (command == "command") {
-    HWND window = FindOrFail(arg(2));
-    const int id = std::atoi(arg(3));
+    const Target target = TargetOf(arg(2));
+    const int id = ControlIdOf(target, arg(3));
+    HWND window = FindOrFail(target);
     const int count = argc > 4 ? std::atoi(argv[4]) : 1;
     // The control's handle goes with the message when the window has such a control, as a
     // real click sends it; the window's own handler looks only at the id.
@@ -363,7 +433,7 @@ int main(int argc, char** argv) {
   if (command == "traydelete") {
     NOTIFYICONDATAW data{};
     data.cbSize = sizeof data;
-    data.hWnd = FindOrFail(arg(2));
+    data.hWnd = FormWindow(arg(2));
     data.uID = 0;
     const BOOL deleted = Shell_NotifyIconW(NIM_DELETE, &data);
     std::printf("deleted=%d\n", deleted ? 1 : 0);
@@ -385,20 +455,21 @@ int main(int argc, char** argv) {
     return 0;
   }
   if (command == "move") {
-    SetWindowPos(FindOrFail(arg(2)), nullptr, std::atoi(arg(3)), std::atoi(arg(4)), 0, 0,
+    SetWindowPos(FormWindow(arg(2)), nullptr, std::atoi(arg(3)), std::atoi(arg(4)), 0, 0,
                  SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
     return 0;
   }
   if (command == "close") {
-    PostMessageW(FindOrFail(arg(2)), WM_CLOSE, 0, 0);
+    PostMessageW(FormWindow(arg(2)), WM_CLOSE, 0, 0);
     return 0;
   }
   if (command == "sendclose") {
+    const Target target = TargetOf(arg(2));
     const int ms = argc > 3 ? std::atoi(argv[3]) : 30000;
     HWND window = nullptr;
-    for (int waited = 0; (window = Find(arg(2))) == nullptr; ++waited) {
+    for (int waited = 0; (window = Find(target)) == nullptr; ++waited) {
       if (waited >= ms) {
-        std::printf("no window of class %s\n", argv[2]);
+        std::printf("no window of %s\n", target.shown.c_str());
         return 1;
       }
       Sleep(1);
@@ -410,7 +481,7 @@ int main(int argc, char** argv) {
     return 0;
   }
   if (command == "endsession") {
-    HWND window = FindOrFail(arg(2));
+    HWND window = FormWindow(arg(2));
     DWORD_PTR answer = 0;
     SendMessageTimeoutW(window, WM_QUERYENDSESSION, 0, ENDSESSION_LOGOFF, SMTO_BLOCK, 5000, &answer);
     std::printf("queryendsession=%d\n", static_cast<int>(answer));
@@ -418,27 +489,28 @@ int main(int argc, char** argv) {
     return 0;
   }
   if (command == "queryendsession") {
-    const DWORD_PTR answer = Ask(FindOrFail(arg(2)), WM_QUERYENDSESSION, 0, ENDSESSION_LOGOFF);
+    const DWORD_PTR answer = Ask(FormWindow(arg(2)), WM_QUERYENDSESSION, 0, ENDSESSION_LOGOFF);
     std::printf("queryendsession=%d\n", static_cast<int>(answer));
     return 0;
   }
   if (command == "suspend") {
-    const DWORD_PTR answer = Ask(FindOrFail(arg(2)), WM_POWERBROADCAST, PBT_APMSUSPEND, 0);
+    const DWORD_PTR answer = Ask(FormWindow(arg(2)), WM_POWERBROADCAST, PBT_APMSUSPEND, 0);
     std::printf("powerbroadcast=%d\n", static_cast<int>(answer));
     return 0;
   }
   if (command == "taskbarcreated") {
     const UINT message = RegisterWindowMessageW(L"TaskbarCreated");
-    PostMessageW(FindOrFail(arg(2)), message, 0, 0);
+    PostMessageW(FormWindow(arg(2)), message, 0, 0);
     return 0;
   }
   if (command == "menu") {
-    HWND popup = Find("#32768");
+    HWND popup = FindWindowW(L"#32768", nullptr);  // the pop-up menus' class
     if (!popup || !IsWindowVisible(popup)) {
       std::printf("no menu open\n");
       return 1;
     }
     HMENU menu = reinterpret_cast<HMENU>(Ask(popup, 0x01E1 /* MN_GETHMENU */, 0, 0));
+    const FormEntry* trayMenu = velmora::FindForm("ff");  // the only menu the program opens
     const int count = GetMenuItemCount(menu);
     for (int i = 0; i < count; ++i) {
       wchar_t buffer[256] = {};
@@ -448,8 +520,12 @@ int main(int argc, char** argv) {
       info.dwTypeData = buffer;
       info.cch = 256;
       GetMenuItemInfoW(menu, static_cast<UINT>(i), TRUE, &info);
-      if (info.fType & MFT_SEPARATOR) std::printf("%u\t-\n", info.wID);
-      else std::printf("%u\t%s\n", info.wID, Utf8(buffer).c_str());
+      if (info.fType & MFT_SEPARATOR) {
+        std::printf("-\n");
+      } else {
+        std::printf("%s\t%s\n", ControlNameOf(trayMenu, static_cast<int>(info.wID)).c_str(),
+                    Utf8(buffer).c_str());
+      }
     }
     return 0;
   }
@@ -471,7 +547,7 @@ int main(int argc, char** argv) {
   }
   if (command == "guiresources") {
     DWORD pid = 0;
-    GetWindowThreadProcessId(FindOrFail(arg(2)), &pid);
+    GetWindowThreadProcessId(FormWindow(arg(2)), &pid);
     HANDLE process = OpenProcess(PROCESS_QUERY_INFORMATION, FALSE, pid);
     if (!process) return 1;
     std::printf("gdi=%lu user=%lu\n", GetGuiResources(process, GR_GDIOBJECTS),
@@ -483,7 +559,7 @@ int main(int argc, char** argv) {
     // The program counts the label texts it has really changed; unchanged texts are not set.
     const UINT message = RegisterWindowMessageW(L"Velmora.RepaintCount");
     DWORD_PTR count = 0;
-    if (!SendMessageTimeoutW(FindOrFail(arg(2)), message, 0, 0, SMTO_BLOCK | SMTO_ABORTIFHUNG,
+    if (!SendMessageTimeoutW(FormWindow(arg(2)), message, 0, 0, SMTO_BLOCK | SMTO_ABORTIFHUNG,
                              2000, &count)) {
       std::printf("no answer\n");
       return 1;

@@ -1,0 +1,63 @@
+#!/usr/bin/env bash
+# The shipped file, build/win32/velmora.exe, read without running it: a 32-bit Windows GUI
+# program that imports only the Windows DLLs it is meant to and stays within its size budget;
+# and the manifests of both builds, read out by the probe as Windows reads them.
+source "$(dirname "$0")/lib.sh"
+program=${RELEASE_PROGRAM:-$E2E_ROOT/build/win32/velmora.exe}
+release_begin shipped_file
+
+e2e_true "a 32-bit (PE32, i386) Windows GUI program" velmora_pe32_gui "$program"
+
+# What a Windows 7 has and the program calls at start. The common controls (comctl32) are loaded
+# only when the settings dialog is first shown, so an import of them is a fault too, as is any
+# DLL of the compiler's run time, which the user does not have.
+ALLOWED_IMPORTS="gdi32.dll kernel32.dll msvcrt.dll shell32.dll user32.dll"
+imports=$(velmora_imports "$program" | paste -sd' ')
+e2e_note "imports: $imports"
+[ -n "$imports" ] || e2e_fail "the imports of $program could not be read"
+for dll in $imports; do
+  e2e_true "$dll is one of the DLLs the program may import" grep -qw "$dll" <<<"$ALLOWED_IMPORTS"
+done
+
+# 96 KiB: a quarter above today's 77 KiB leaves room to grow, and still catches what the build's
+# size measures keep out: with MinGW's own strtod and snprintf in place of msvcrt's the program
+# is 120 KiB, with the C++ library's string code and its exception machinery 248 KiB.
+SIZE_BUDGET=98304
+size=$(stat -c %s "$program" 2>/dev/null)
+e2e_true "the program is at most $SIZE_BUDGET bytes (it is ${size:-not there})" \
+  test "${size:-999999999}" -le "$SIZE_BUDGET"
+
+# Nothing only tests need: the repaint-count message the stress cases and the bench ask the
+# 64-bit test build is left out of the shipped program. Its name is a UTF-16 string in the file;
+# the 64-bit build shows the search finds it where it is.
+has_repaint_counter() {
+  LC_ALL=C grep -qaP 'V\x00e\x00l\x00m\x00o\x00r\x00a\x00\.\x00R\x00e\x00p\x00a\x00i\x00n\x00t\x00C' "$1"
+}
+e2e_true "the 64-bit test build answers the repaint count" has_repaint_counter "$E2E_BUILD/velmora.exe"
+lacks_repaint_counter() { ! has_repaint_counter "$1"; }
+e2e_true "the shipped program leaves the repaint count out" lacks_repaint_counter "$program"
+
+# manifest PROGRAM ID: a manifest resource of PROGRAM as text, read by the probe in the English
+# template prefix (the program does not run).
+template=$(e2e_template_prefix C.UTF-8)
+manifest() {
+  WINEPREFIX=$template "$WINE64" "$E2E_BUILD/velmora_probe.exe" \
+    manifest "Z:$(realpath "$1" | tr / '\\')" "$2" 2>/dev/null | tr -d '\r'
+}
+# System dpi awareness; no execution level, which would turn off the file virtualisation that
+# lets a standard user's program keep vl.ini in the Windows directory; the settings dialog's
+# common controls 6.
+for build in win32 win64; do
+  file=$program
+  [ $build = win64 ] && file=$E2E_BUILD/velmora.exe
+  main=$(manifest "$file" 1)
+  dialog=$(manifest "$file" 2)
+  e2e_true "$build manifest declares dpi awareness" grep -q '<dpiAware[^>]*>true</dpiAware>' <<<"$main"
+  e2e_true "$build manifest declares no execution level" \
+    test -n "$main" -a -z "$(grep -i "<requestedExecutionLevel" <<<"$main")"
+  e2e_true "$build dialog manifest asks for common controls 6" \
+    grep -q 'name="Microsoft.Windows.Common-Controls" version="6.0.0.0"' <<<"$dialog"
+done
+# Other tests copy the template: its wine server ends before this test does.
+WINEPREFIX=$template timeout 30 "$WINESERVER" -w
+e2e_end

@@ -1,0 +1,122 @@
+# The tests that run the Windows builds under wine, registered in the native build tree beside
+# the native unit tests, so that one ctest lists, filters and reruns every test:
+#   unit.win64.cs_CZ ...   the MinGW unit tests of each build under a Czech and an English wine
+#   release.NAME           tests/release/NAME_test.sh: the shipped file, the zip, its version
+#   e2e.NAME               tests/e2e/NAME_test.sh against the shipped 32-bit program
+#   stress.NAME            the quick size of each case of `tools/stress --quick` (64-bit build)
+# Labels: unit, win, release, shipped, e2e, stress-quick. A test passes or fails by its exit code.
+#
+# The tests that need a screen share one Xvfb screen (the fixture "screen") and take turns on it
+# and its mouse (RESOURCE_LOCK screen), so `ctest -j2` runs only the others beside them. Each
+# wine prefix is a copy of a template made once per language (the fixtures "prefix.cs_CZ",
+# "prefix.C"); a test that uses a template locks it, since the shipped file's check runs the
+# probe in one.
+
+find_program(VELMORA_BASH bash REQUIRED)
+set(VELMORA_SCREEN_FILE ${CMAKE_BINARY_DIR}/wine-tests/screen)
+set(VELMORA_WINE_TEST_ENV
+  E2E_PROGRAM=${VELMORA_WIN32_DIR}/velmora.exe
+  RELEASE_PROGRAM=${VELMORA_WIN32_DIR}/velmora.exe
+  E2E_BUILD=${VELMORA_WIN64_DIR}
+  E2E_SCREEN_FILE=${VELMORA_SCREEN_FILE})
+
+# velmora_wine_test(NAME SCRIPT [ARGS...] LABELS ... [SCREEN] [PREFIXES cs_CZ C]
+#                   [FIXTURES ...] [ENVIRONMENT ...] [TIMEOUT seconds])
+function(velmora_wine_test name script)
+  cmake_parse_arguments(PARSE_ARGV 2 T "SCREEN" "TIMEOUT"
+                        "ARGS;LABELS;PREFIXES;FIXTURES;ENVIRONMENT")
+  set(fixtures ${T_FIXTURES})
+  set(locks "")
+  if(T_SCREEN)
+    list(APPEND fixtures screen)
+    list(APPEND locks screen)
+  endif()
+  foreach(lang IN LISTS T_PREFIXES)
+    list(APPEND fixtures prefix.${lang})
+    list(APPEND locks prefix.${lang})
+  endforeach()
+  if(NOT T_TIMEOUT)
+    set(T_TIMEOUT 600)
+  endif()
+  add_test(NAME ${name} COMMAND ${VELMORA_BASH} ${CMAKE_SOURCE_DIR}/${script} ${T_ARGS}
+           WORKING_DIRECTORY ${CMAKE_SOURCE_DIR})
+  set_tests_properties(${name} PROPERTIES
+    LABELS "${T_LABELS}" TIMEOUT ${T_TIMEOUT}
+    ENVIRONMENT "${VELMORA_WINE_TEST_ENV};${T_ENVIRONMENT}")
+  if(fixtures)
+    set_tests_properties(${name} PROPERTIES FIXTURES_REQUIRED "${fixtures}")
+  endif()
+  if(locks)
+    set_tests_properties(${name} PROPERTIES RESOURCE_LOCK "${locks}")
+  endif()
+endfunction()
+
+# The fixtures. The screen is started before and ended after the tests that need it; the
+# template prefixes stay in build/e2e for the next run (a new one takes wine half a minute).
+velmora_wine_test(setup.screen tests/e2e/fixture.sh ARGS screen-start ${VELMORA_SCREEN_FILE}
+                  TIMEOUT 60)
+velmora_wine_test(cleanup.screen tests/e2e/fixture.sh ARGS screen-stop ${VELMORA_SCREEN_FILE}
+                  TIMEOUT 60)
+set_tests_properties(setup.screen PROPERTIES FIXTURES_SETUP screen)
+set_tests_properties(cleanup.screen PROPERTIES FIXTURES_CLEANUP screen)
+foreach(lang cs_CZ C)
+  velmora_wine_test(setup.prefix.${lang} tests/e2e/fixture.sh ARGS prefix ${lang}.UTF-8 TIMEOUT 300)
+  set_tests_properties(setup.prefix.${lang} PROPERTIES FIXTURES_SETUP prefix.${lang})
+endforeach()
+
+# Both builds, as the shipped program's target checks structure sizes, the window hook and the
+# doubles' rounding without the x87 unit in 32 bits too.
+foreach(build win64 win32)
+  if(build STREQUAL win64)
+    set(dir ${VELMORA_WIN64_DIR})
+  else()
+    set(dir ${VELMORA_WIN32_DIR})
+  endif()
+  foreach(lang cs_CZ C)
+    velmora_wine_test(unit.${build}.${lang} tests/win/run_tests.sh ARGS ${dir} ${lang}.UTF-8
+                      LABELS unit win SCREEN PREFIXES ${lang})
+  endforeach()
+endforeach()
+
+velmora_wine_test(release.shipped_file tests/release/shipped_file_test.sh
+                  LABELS release shipped PREFIXES C TIMEOUT 120)
+
+# The language a script's wine speaks: Czech unless it names the English one.
+function(velmora_script_prefixes script out)
+  file(STRINGS ${script} english REGEX "C\\.UTF-8")
+  if(english)
+    set(${out} cs_CZ C PARENT_SCOPE)
+  else()
+    set(${out} cs_CZ PARENT_SCOPE)
+  endif()
+endfunction()
+
+file(GLOB e2e_scripts CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/tests/e2e/*_test.sh)
+foreach(script IN LISTS e2e_scripts)
+  get_filename_component(file ${script} NAME)
+  string(REGEX REPLACE "_test\\.sh$" "" name ${file})
+  velmora_script_prefixes(${script} prefixes)
+  velmora_wine_test(e2e.${name} tests/e2e/${file} LABELS e2e SCREEN PREFIXES ${prefixes})
+endforeach()
+
+# The release: tools/package in two folders compared byte for byte, which leaves the zip in
+# build/dist (the fixture "zip" of the test that starts the zip's program); the version resource.
+velmora_wine_test(release.package tests/release/package_test.sh LABELS release TIMEOUT 900)
+set_tests_properties(release.package PROPERTIES FIXTURES_SETUP zip)
+velmora_wine_test(release.version_resource tests/release/version_resource_test.sh
+                  LABELS release SCREEN PREFIXES cs_CZ)
+velmora_wine_test(release.shipped_zip tests/release/shipped_zip_test.sh
+                  LABELS release SCREEN PREFIXES cs_CZ FIXTURES zip)
+
+# The quick subset of tools/stress, as that tool lists it. The cases need root (chattr +i, mount).
+execute_process(COMMAND ${VELMORA_BASH} ${CMAKE_SOURCE_DIR}/tools/stress --list-quick
+                OUTPUT_VARIABLE stress_scripts OUTPUT_STRIP_TRAILING_WHITESPACE
+                COMMAND_ERROR_IS_FATAL ANY)
+set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/tools/stress)
+string(REPLACE "\n" ";" stress_scripts "${stress_scripts}")
+foreach(script IN LISTS stress_scripts)
+  get_filename_component(name ${script} NAME_WE)
+  velmora_script_prefixes(${CMAKE_SOURCE_DIR}/${script} prefixes)
+  velmora_wine_test(stress.${name} ${script} LABELS stress-quick SCREEN PREFIXES ${prefixes}
+                    ENVIRONMENT STRESS_QUICK=1 TIMEOUT 900)
+endforeach()
