@@ -64,19 +64,21 @@ foreach(lang cs_CZ C)
   set_tests_properties(setup.prefix.${lang} PROPERTIES FIXTURES_SETUP prefix.${lang})
 endforeach()
 
-# Both builds, as the shipped program's target checks structure sizes, the window hook and the
-# doubles' rounding without the x87 unit in 32 bits too.
-foreach(build win64 win32)
-  if(build STREQUAL win64)
-    set(dir ${VELMORA_WIN64_DIR})
-  else()
-    set(dir ${VELMORA_WIN32_DIR})
-  endif()
+# Both targets, as the shipped program's target checks structure sizes, the window hook and the
+# doubles' rounding without the x87 unit in 32 bits too; and both compilers, when the clang
+# builds are named: the same tests built by clang must pass the same way.
+set(unit_builds win64 ${VELMORA_WIN64_DIR} win32 ${VELMORA_WIN32_DIR})
+if(VELMORA_WIN64_CLANG_DIR AND VELMORA_WIN32_CLANG_DIR)
+  list(APPEND unit_builds win64-clang ${VELMORA_WIN64_CLANG_DIR}
+                          win32-clang ${VELMORA_WIN32_CLANG_DIR})
+endif()
+while(unit_builds)
+  list(POP_FRONT unit_builds build dir)
   foreach(lang cs_CZ C)
     velmora_wine_test(unit.${build}.${lang} tests/win/run_tests.sh ARGS ${dir} ${lang}.UTF-8
                       LABELS unit win SCREEN PREFIXES ${lang})
   endforeach()
-endforeach()
+endwhile()
 
 velmora_wine_test(release.shipped_file tests/release/shipped_file_test.sh
                   LABELS release shipped PREFIXES C TIMEOUT 120)
