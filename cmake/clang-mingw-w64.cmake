@@ -22,6 +22,7 @@ if(NOT VELMORA_MINGW_GCC_DIR)
   message(FATAL_ERROR "no /usr/lib/gcc/${VELMORA_MINGW_TRIPLE}/*-posix: "
                       "install g++-mingw-w64-*-posix")
 endif()
+list(SORT VELMORA_MINGW_GCC_DIR COMPARE NATURAL)
 list(GET VELMORA_MINGW_GCC_DIR -1 VELMORA_MINGW_GCC_DIR)
 set(VELMORA_CXX_HEADERS ${VELMORA_MINGW_GCC_DIR}/include/c++)
 set(VELMORA_CXX_LIBRARY_FLAGS "-isystem ${VELMORA_CXX_HEADERS} \

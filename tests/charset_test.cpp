@@ -141,8 +141,7 @@ TEST(Charset, TheCheckOfTheSourcesFindsAnUnconvertedText) {
 }
 
 // Every Czech text of the program and the tests is written CP1250("…"). The sources are the
-// same for every target, so the native build reads them (and the 32-bit build by clang could
-// not: see cmake/clang-mingw-w64-i686.cmake).
+// same for every target, so the native build alone reads them.
 #if !defined(_WIN32)
 TEST(Charset, EveryTextInTheSourcesIsConverted) {
   namespace fs = std::filesystem;

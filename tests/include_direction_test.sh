@@ -12,8 +12,11 @@ declare -A allowed=(
   [app]="app windows tray settings odometer"
 )
 bad=0
+read=0
 for folder in "${!allowed[@]}"; do
+  [ -d "$root/$folder" ] || { echo "FAIL no folder $root/$folder"; bad=$((bad + 1)); continue; }
   while IFS=: read -r file line target; do
+    read=$((read + 1))
     used=${target%%/*}
     if [[ " ${allowed[$folder]} " != *" $used "* ]]; then
       echo "FAIL $file:$line: $folder/ includes $target"
@@ -22,5 +25,6 @@ for folder in "${!allowed[@]}"; do
   done < <(cd "$root" && grep -nE '^#include "[a-z_]+/' -r "$folder" --include='*.h' --include='*.cpp' |
              sed -E 's/^([^:]+):([0-9]+):#include "([^"]+)".*/\1:\2:\3/')
 done
-((bad == 0)) && echo "ok   every include points down: app → windows/tray → settings → odometer"
+((read > 0)) || { echo "FAIL no include of the project's headers was read"; bad=$((bad + 1)); }
+((bad == 0)) && echo "ok   all $read includes point down: app → windows/tray → settings → odometer"
 ((bad == 0))

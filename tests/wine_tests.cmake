@@ -38,6 +38,9 @@ function(velmora_wine_test name script)
   if(NOT T_TIMEOUT)
     set(T_TIMEOUT 600)
   endif()
+  if(NOT name MATCHES "^(setup|cleanup)\\.")
+    list(APPEND fixtures builds)
+  endif()
   add_test(NAME ${name} COMMAND ${VELMORA_BASH} ${CMAKE_SOURCE_DIR}/${script} ${T_ARGS}
            WORKING_DIRECTORY ${CMAKE_SOURCE_DIR})
   set_tests_properties(${name} PROPERTIES
@@ -51,7 +54,17 @@ function(velmora_wine_test name script)
   endif()
 endfunction()
 
-# The fixtures. The screen is started before and ended after the tests that need it; the
+# The fixtures. The built files every test here runs must be there, or the tests are not run
+# (a native-only build tree says so at once instead of failing each test slowly).
+set(built_files ${VELMORA_WIN32_DIR}/velmora.exe ${VELMORA_WIN64_DIR}/velmora.exe
+    ${VELMORA_WIN64_DIR}/velmora_quicksave.exe ${VELMORA_WIN64_DIR}/velmora_probe.exe)
+foreach(dir ${VELMORA_WIN64_DIR} ${VELMORA_WIN32_DIR} ${VELMORA_WIN64_CLANG_DIR}
+            ${VELMORA_WIN32_CLANG_DIR})
+  list(APPEND built_files ${dir}/tests/velmora_tests.exe)
+endforeach()
+velmora_wine_test(setup.builds tests/e2e/fixture.sh ARGS builds ${built_files} TIMEOUT 30)
+set_tests_properties(setup.builds PROPERTIES FIXTURES_SETUP builds)
+# The screen is started before and ended after the tests that need it; the
 # template prefixes stay in build/e2e for the next run (a new one takes wine half a minute).
 velmora_wine_test(setup.screen tests/e2e/fixture.sh ARGS screen-start ${VELMORA_SCREEN_FILE}
                   TIMEOUT 60)
@@ -103,12 +116,22 @@ endforeach()
 
 # The release: tools/package in two folders compared byte for byte, which leaves the zip in
 # build/dist (the fixture "zip" of the test that starts the zip's program); the version resource.
+# The package builds the program twice on both cores: alone, so that it holds up no timed step.
 velmora_wine_test(release.package tests/release/package_test.sh LABELS release TIMEOUT 900)
-set_tests_properties(release.package PROPERTIES FIXTURES_SETUP zip)
+set_tests_properties(release.package PROPERTIES FIXTURES_SETUP zip RUN_SERIAL TRUE)
 velmora_wine_test(release.version_resource tests/release/version_resource_test.sh
                   LABELS release SCREEN PREFIXES cs_CZ)
 velmora_wine_test(release.shipped_zip tests/release/shipped_zip_test.sh
                   LABELS release SCREEN PREFIXES cs_CZ FIXTURES zip)
+# Each release script needs its own fixtures, so they are named above; one not named stops here.
+file(GLOB release_scripts CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/tests/release/*_test.sh)
+foreach(script IN LISTS release_scripts)
+  get_filename_component(file ${script} NAME)
+  string(REGEX REPLACE "_test\\.sh$" "" name ${file})
+  if(NOT TEST release.${name})
+    message(FATAL_ERROR "tests/release/${file} is not registered: add it to ${CMAKE_CURRENT_LIST_FILE}")
+  endif()
+endforeach()
 
 # The quick subset of tools/stress, as that tool lists it. The cases need root (chattr +i, mount).
 execute_process(COMMAND ${VELMORA_BASH} ${CMAKE_SOURCE_DIR}/tools/stress --list-quick

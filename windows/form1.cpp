@@ -7,10 +7,11 @@
 // with the left button alone and hides it on a double-click.
 //
 // What must stay true: start-up and shut-down run in their fixed order (Form_Load,
-// Form_Unload); Form_Load is where Form2 and ff are created, and nothing refers to them
-// before; a program whose odometer cannot tick says so and ends; the tray icon and the hook on this window are gone before it is destroyed; every
-// way the program ends (tray "Close", WM_CLOSE, the end of the Windows session) goes through
-// Form_Unload, which saves the settings; a label is repainted only when its text changes.
+// Form_Unload); Form_Load is where Form2 and ff are created, and nothing refers to them before;
+// a program whose odometer cannot tick says so and ends; the tray icon and the hook on this
+// window are gone before it is destroyed; every way the program ends (tray "Close", WM_CLOSE,
+// the end of the Windows session) goes through Form_Unload, which saves the settings; a label
+// is repainted only when its text changes.
 #include "windows/form1.h"
 
 #include <windowsx.h>
@@ -172,9 +173,11 @@ LRESULT Form1::WindowProc(UINT message, WPARAM wParam, LPARAM lParam) noexcept {
         ComeBack(static_cast<DWORD>(wParam));
         return 0;
       }
+#ifdef VELMORA_REPAINT_COUNTER
       if (repaintCountMessage_ != 0 && message == repaintCountMessage_) {
         return Label::Repaints();
       }
+#endif
       break;
   }
   return DefaultProc(message, wParam, lParam);

@@ -80,7 +80,9 @@ class Form1 final : public Form {
   char decimalSeparator_ = '.';
   bool image1Captured_ = false;
   UINT showPanelMessage_ = 0;
+#ifdef VELMORA_REPAINT_COUNTER
   UINT repaintCountMessage_ = 0;
+#endif
   UniqueFont titleFont_;
   UniqueFont labelFont_;
 };

@@ -38,8 +38,6 @@ static_assert(kIdCommand1 == IDOK && kIdCommand2 == IDCANCEL,
 namespace {
 
 Form2 gForm2;
-// The dialog's owner: hidden; see Form2::Load.
-UniqueWindow gOwner;
 
 // Designer layout, twips; controls in a frame are placed relative to the frame.
 constexpr Layout kCommand3Layout = {120, 60, 975, 315};
@@ -95,10 +93,7 @@ Form2& GetForm2() noexcept {
   return gForm2;
 }
 
-void UnloadForm2() noexcept {
-  gForm2.Unload();
-  gOwner.reset();
-}
+void UnloadForm2() noexcept { gForm2.UnloadWithOwner(); }
 
 HWND Form2Window() noexcept { return gForm2.hWnd(); }
 
@@ -111,9 +106,9 @@ bool Form2::Load() noexcept {
   // The dialog is owned by a window of its own that is never shown: an owned window gets no
   // taskbar button, and an owner that is not topmost keeps the dialog an ordinary window (owned
   // by the topmost panel it would float above every program too).
-  gOwner.reset(CreateWindowExW(0, L"STATIC", L"", WS_POPUP, 0, 0, 0, 0, nullptr, nullptr,
+  owner_.reset(CreateWindowExW(0, L"STATIC", L"", WS_POPUP, 0, 0, 0, 0, nullptr, nullptr,
                                GetModuleHandleW(nullptr), nullptr));
-  if (!gOwner) return false;
+  if (!owner_) return false;
   const Design design = {kForm2Class,
                          WS_POPUP | WS_CAPTION | WS_SYSMENU | WS_CLIPCHILDREN,
                          WS_EX_DLGMODALFRAME | WS_EX_CONTROLPARENT,
@@ -122,7 +117,7 @@ bool Form2::Load() noexcept {
                          kForm2Width,
                          kForm2Height,
                          CP1250("Nastavení"),
-                         gOwner.get()};
+                         owner_.get()};
   if (!CreateFormWindow(design)) return false;
   Shape1.SetFillColor(kSwatchDesignColor);
   Shape2.SetFillColor(kSwatchDesignColor);
@@ -293,6 +288,11 @@ LRESULT Form2::WindowProc(UINT message, WPARAM wParam, LPARAM lParam) noexcept {
     default:
       return DefaultProc(message, wParam, lParam);
   }
+}
+
+void Form2::UnloadWithOwner() noexcept {
+  Unload();
+  owner_.reset();
 }
 
 // Opens on the page "Informace".

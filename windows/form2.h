@@ -15,6 +15,8 @@ class Form2 final : public Form {
 
   // Shows the dialog modeless and in front.
   void ShowDialog() noexcept;
+  // Unloads the form, then its hidden owner.
+  void UnloadWithOwner() noexcept;
 
   // Text1 .. Text6 by their number; an index outside 1 .. 6 gives Text1.
   TextBox& ColourText(int index) noexcept;
@@ -78,6 +80,7 @@ class Form2 final : public Form {
   void OnActivate(bool active) noexcept;
   void OnShowWindow(bool shown) noexcept;
 
+  UniqueWindow owner_;  // hidden; see Load
   UniqueFont font_;
   HWND tips_ = nullptr;
   HWND lastFocus_ = nullptr;

@@ -4,6 +4,8 @@
 #                                                 FILE gets its display and its process id
 #   bash tests/e2e/fixture.sh screen-stop FILE    ends that screen
 #   bash tests/e2e/fixture.sh prefix LANG         the template prefix of LANG (made once, kept)
+#   bash tests/e2e/fixture.sh builds FILE...      fails at once, naming them, when any of the
+#                                                 built files the tests run is missing
 source "$(dirname "$0")/lib.sh"
 
 # Ends the screen FILE names, if that process is still an Xvfb (a run that was stopped may have
@@ -38,8 +40,16 @@ case ${1:-} in
     [ -f "$template/.ready-wow64" ] || { echo "the template prefix $template could not be made"; exit 1; }
     echo "template prefix $template"
     ;;
+  builds)
+    missing=0
+    for file in "${@:2}"; do
+      [ -f "$file" ] || { echo "not built: $file"; missing=$((missing + 1)); }
+    done
+    ((missing == 0)) || { echo "build the presets first (tools/test builds them all)"; exit 1; }
+    echo "the $(($# - 1)) built files the tests run are there"
+    ;;
   *)
-    echo "usage: $0 screen-start FILE | screen-stop FILE | prefix LANG" >&2
+    echo "usage: $0 screen-start FILE | screen-stop FILE | prefix LANG | builds FILE..." >&2
     exit 2
     ;;
 esac

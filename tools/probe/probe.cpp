@@ -58,6 +58,7 @@
 #include <cstring>
 #include <string>
 
+#include "windows/constants.h"
 #include "windows/control_ids.h"
 
 namespace {
@@ -557,7 +558,7 @@ int main(int argc, char** argv) {
   }
   if (command == "repaints") {
     // The program counts the label texts it has really changed; unchanged texts are not set.
-    const UINT message = RegisterWindowMessageW(L"Velmora.RepaintCount");
+    const UINT message = RegisterWindowMessageW(velmora::kRepaintCountMessageName);
     DWORD_PTR count = 0;
     if (!SendMessageTimeoutW(FormWindow(arg(2)), message, 0, 0, SMTO_BLOCK | SMTO_ABORTIFHUNG,
                              2000, &count)) {
