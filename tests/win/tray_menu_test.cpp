@@ -16,6 +16,7 @@ TEST(TrayMenu, OffersItsItemsInOrder) {
   ASSERT_TRUE(ff::Register(GetModuleHandleW(nullptr)));
   ASSERT_TRUE(LoadFf());
   ff& form = GetFf();
+  ASSERT_NE(form.hWnd(), nullptr);
   const HMENU menu = form.mnuTray.Handle();
   ASSERT_NE(menu, nullptr);
 
