@@ -107,15 +107,21 @@ WINE64=$VELMORA_ROOT/tools/wine64
 # The DLLs a Windows program imports, lower case, one a line.
 velmora_imports() { i686-w64-mingw32-objdump -p "$1" | sed -n 's/^\s*DLL Name: //p' | tr 'A-Z' 'a-z' | sort -u; }
 
-# Windows' own DLLs. Nothing of the compiler's run time may be left to a DLL the user does not
-# have.
-VELMORA_SYSTEM_DLLS='^(kernel32|user32|gdi32|shell32|comctl32|advapi32|msvcrt|ole32|oleaut32|comdlg32|shlwapi|uxtheme|version|winmm|ntdll|imm32)\.dll$'
+# The DLLs the shipped program may import: what a Windows 7 has and the program calls at start.
+# The common controls (comctl32) are loaded only when the settings dialog is first shown, so an
+# import of them is a fault too, as is any DLL of the compiler's run time, which the user does
+# not have.
+VELMORA_ALLOWED_IMPORTS="gdi32.dll kernel32.dll msvcrt.dll shell32.dll user32.dll"
 
-# velmora_system_imports_only PROGRAM: true when the DLLs PROGRAM imports can be read and all
-# are Windows' own.
-velmora_system_imports_only() {
-  local imports
-  imports=$(velmora_imports "$1") && [ -n "$imports" ] && ! grep -qvE "$VELMORA_SYSTEM_DLLS" <<<"$imports"
+# velmora_allowed_import DLL: true when the shipped program may import DLL.
+velmora_allowed_import() { [[ " $VELMORA_ALLOWED_IMPORTS " == *" $1 "* ]]; }
+
+# velmora_allowed_imports_only PROGRAM: true when the DLLs PROGRAM imports can be read and the
+# program may import each of them.
+velmora_allowed_imports_only() {
+  local imports dll
+  imports=$(velmora_imports "$1") && [ -n "$imports" ] || return 1
+  for dll in $imports; do velmora_allowed_import "$dll" || return 1; done
 }
 
 # velmora_pe32_gui PROGRAM: true when PROGRAM is a 32-bit (i386) Windows GUI program.

@@ -8,15 +8,12 @@ release_begin shipped_file
 
 e2e_true "a 32-bit (PE32, i386) Windows GUI program" velmora_pe32_gui "$program"
 
-# What a Windows 7 has and the program calls at start. The common controls (comctl32) are loaded
-# only when the settings dialog is first shown, so an import of them is a fault too, as is any
-# DLL of the compiler's run time, which the user does not have.
-ALLOWED_IMPORTS="gdi32.dll kernel32.dll msvcrt.dll shell32.dll user32.dll"
+# Against the list in tools/lib.sh, each DLL a check of its own.
 imports=$(velmora_imports "$program" | paste -sd' ')
 e2e_note "imports: $imports"
 [ -n "$imports" ] || e2e_fail "the imports of $program could not be read"
 for dll in $imports; do
-  e2e_true "$dll is one of the DLLs the program may import" grep -qw "$dll" <<<"$ALLOWED_IMPORTS"
+  e2e_true "$dll is one of the DLLs the program may import" velmora_allowed_import "$dll"
 done
 
 # 96 KiB: a quarter above today's 77 KiB leaves room to grow, and still catches what the build's
