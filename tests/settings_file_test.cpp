@@ -8,22 +8,23 @@
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
-#include <iterator>
 #include <limits>
-#include <random>
 #include <sstream>
 #include <string>
 #include <vector>
 
 #include "settings/settings_file_state.h"
 #include "tests/support/settings_doubles.h"
+#include "tests/support/temp_folder.h"
 
 namespace velmora {
 namespace {
 
 namespace fs = std::filesystem;
 using testing::PlainFields;
+using testing::ReadBytes;
 using testing::RecordingTargets;
+using testing::TempFolder;
 
 // What a save is told after a load that read the file.
 constexpr FieldsSource kFromFile = FieldsSource::kSettingsFile;
@@ -34,16 +35,6 @@ const std::string kDefaultFile =
 // A fresh folder of its own for every test, removed afterwards.
 class SettingsFileTest : public ::testing::Test {
  protected:
-  void SetUp() override {
-    std::random_device random;
-    root_ = fs::temp_directory_path() / ("velmora-settings-" + std::to_string(random()));
-    fs::create_directories(root_);
-    folder_ = Folder(root_);
-  }
-  void TearDown() override {
-    std::error_code ignored;
-    fs::remove_all(root_, ignored);
-  }
 
   // A folder as the program passes it: ending in its separator.
   static std::string Folder(const fs::path& path) {
@@ -52,10 +43,7 @@ class SettingsFileTest : public ::testing::Test {
   fs::path File() const { return root_ / kSettingsFileName; }
   fs::path Temporary() const { return root_ / "vl.ini.tmp"; }
 
-  std::string ReadFile() const {
-    std::ifstream in(File(), std::ios::binary);
-    return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
-  }
+  std::string ReadFile() const { return ReadBytes(File()); }
   void WriteFile(const std::string& content) const {
     std::ofstream(File(), std::ios::binary) << content;
   }
@@ -64,8 +52,9 @@ class SettingsFileTest : public ::testing::Test {
     return LoadSettings(folder_, fields_, distance_, colours_, decimalSeparator);
   }
 
-  fs::path root_;
-  std::string folder_;
+  TempFolder temp_{"velmora-settings-"};
+  fs::path root_ = temp_.path();
+  std::string folder_ = Folder(root_);
   PlainFields fields_;
   std::int32_t distance_ = 0;
   RecordingTargets colours_;
@@ -292,9 +281,7 @@ TEST_F(SettingsFileTest, NoFileThatCanBeMadeReadsAsTheDefaultFile) {
   EXPECT_FALSE(SaveSettings(Folder(missing), fields_, distance_, state.Source()));
   fs::create_directories(missing);
   EXPECT_TRUE(SaveSettings(Folder(missing), fields_, distance_, state.Source()));
-  std::ifstream in(missing / kSettingsFileName, std::ios::binary);
-  EXPECT_EQ(std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()),
-            kDefaultFile);
+  EXPECT_EQ(ReadBytes(missing / kSettingsFileName), kDefaultFile);
 }
 
 // A file that exists but cannot be read (its name taken by a folder) reads as empty: the fields

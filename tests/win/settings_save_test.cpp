@@ -6,41 +6,26 @@
 
 #include <filesystem>
 #include <fstream>
-#include <iterator>
-#include <random>
 #include <string>
 
 #include "settings/settings_file.h"
 #include "settings/windows_directory.h"
 #include "tests/support/settings_doubles.h"
+#include "tests/support/temp_folder.h"
 
 namespace velmora {
 namespace {
 
 namespace fs = std::filesystem;
-
-std::string ReadAll(const fs::path& path) {
-  std::ifstream in(path, std::ios::binary);
-  return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
-}
+using testing::ReadBytes;
+using testing::TempFolder;
 
 class HeldSettingsFile : public ::testing::Test {
  protected:
-  void SetUp() override {
-    std::random_device random;
-    root_ = fs::temp_directory_path() / ("velmora-lock-" + std::to_string(random()));
-    fs::create_directories(root_);
-    folder_ = SettingsFolderFrom(root_.string());
-    file_ = root_ / kSettingsFileName;
-  }
-  void TearDown() override {
-    std::error_code ignored;
-    fs::remove_all(root_, ignored);
-  }
-
-  fs::path root_;
-  std::string folder_;
-  fs::path file_;
+  TempFolder temp_{"velmora-lock-"};
+  fs::path root_ = temp_.path();
+  std::string folder_ = SettingsFolderFrom(root_.string());
+  fs::path file_ = root_ / kSettingsFileName;
 };
 
 TEST_F(HeldSettingsFile, OpenedWithoutSharingItIsNeitherReadNorReplaced) {
@@ -62,13 +47,13 @@ TEST_F(HeldSettingsFile, OpenedWithoutSharingItIsNeitherReadNorReplaced) {
   EXPECT_EQ(loaded.texts[0], "9");
   CloseHandle(lock);
 
-  EXPECT_EQ(ReadAll(file_), previous);
+  EXPECT_EQ(ReadBytes(file_), previous);
   EXPECT_FALSE(fs::exists(root_ / "vl.ini.tmp"));
   // Free again: read, and written over.
   EXPECT_EQ(LoadSettings(folder_, loaded, distance, colours, '.'), LoadResult::kRead);
   EXPECT_EQ(distance, 31);
   EXPECT_TRUE(SaveSettings(folder_, fields, 7, FieldsSource::kSettingsFile));
-  EXPECT_EQ(ReadAll(file_).substr(0, 20), "value=7\r\nnulovat=1\r\n");
+  EXPECT_EQ(ReadBytes(file_).substr(0, 20), "value=7\r\nnulovat=1\r\n");
 }
 
 TEST(WindowsDirectory, IsAnExistingFolder) {
