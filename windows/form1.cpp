@@ -155,8 +155,14 @@ LRESULT Form1::WindowProc(UINT message, WPARAM wParam, LPARAM lParam) noexcept {
     case WM_CTLCOLORSTATIC:
       return OnCtlColorStatic(reinterpret_cast<HDC>(wParam), reinterpret_cast<HWND>(lParam));
     case WM_SETTINGCHANGE:
-      OnSettingChange();
+      OnSettingChange(wParam);
       break;  // the default procedure sees it too
+    case WM_DISPLAYCHANGE:
+      OnDesktopChange();
+      break;
+    case WM_SHOWWINDOW:
+      if (wParam != FALSE) OnDesktopChange();
+      break;
     case WM_CLOSE:
       Unload();
       return 0;
@@ -202,7 +208,7 @@ bool Form1::Form_Load() noexcept {
   // among them has already shut the program down, and the start-up ends here.
   if (Form::hWnd() == nullptr) return true;
   StartSample(samples_, CursorPosition);
-  PlaceInCorner();
+  ShowInCorner();
   if (GetForm2().Check2.Value() == 1) Hide();
   return true;
 }
@@ -269,6 +275,7 @@ void Form1::Image1_MouseDown(int, int, double x, double y) noexcept {
 
 void Form1::Image1_MouseMove(int button, int, double, double) noexcept {
   if (button != 1) return;
+  dragged_ = true;
   CursorPosition(samples_.CurPos);
   Move(Screen::TwipsPerPixelX() * (samples_.CurPos.x - GrabX),
        Screen::TwipsPerPixelY() * (samples_.CurPos.y - GrabY));
@@ -308,7 +315,8 @@ LRESULT Form1::OnCtlColorStatic(HDC dc, HWND label) noexcept {
   return reinterpret_cast<LRESULT>(BackBrush());
 }
 
-void Form1::OnSettingChange() noexcept {
+void Form1::OnSettingChange(WPARAM action) noexcept {
+  if (action == SPI_SETWORKAREA) OnDesktopChange();
   const char separator = UserDecimalSeparator();
   if (separator == decimalSeparator_) return;
   decimalSeparator_ = separator;
@@ -348,14 +356,46 @@ double Form1::Image1Y(LPARAM at) const noexcept {
 
 // Topmost and shown without taking the focus, then into the bottom-right corner. Twips become
 // pixels by the screen's twips per pixel, so the panel keeps its size at any dpi.
-void Form1::PlaceInCorner() noexcept {
+void Form1::ShowInCorner() noexcept {
   const double tx = Screen::TwipsPerPixelX();
   const double ty = Screen::TwipsPerPixelY();
   SetWindowPos(Form::hWnd(), HWND_TOPMOST, PixelsFromTwips(Left(), tx),
                PixelsFromTwips(Top(), ty), PixelsFromTwips(Width(), tx),
                PixelsFromTwips(Height(), ty), SWP_SHOWWINDOW | SWP_NOACTIVATE);
-  const TwipsPoint corner = PanelCorner(Screen::Width(), Screen::Height(), Width(), Height(), tx);
-  Move(corner.left, corner.top);
+  MoveTo(CornerPlace());
+}
+
+// The corner of the primary screen, inside its work area: a taskbar of today (40 to 48 px at
+// 100 %, more when scaled, on any edge) would otherwise cover the panel's last rows, and the
+// panel, topmost, would cover the clock.
+PixelRect Form1::CornerPlace() const noexcept {
+  const int screenWidth = GetSystemMetrics(SM_CXSCREEN);
+  const int screenHeight = GetSystemMetrics(SM_CYSCREEN);
+  RECT work = {0, 0, screenWidth, screenHeight};
+  SystemParametersInfoW(SPI_GETWORKAREA, 0, &work, 0);
+  RECT panel = {};
+  GetWindowRect(Form::hWnd(), &panel);
+  return PanelPlace(screenWidth, screenHeight, panel.right - panel.left, panel.bottom - panel.top,
+                    Screen::TwipsPerPixelX(), Screen::TwipsPerPixelY(),
+                    {work.left, work.top, work.right, work.bottom});
+}
+
+// The screen, the monitors or the taskbar changed, or the panel is being shown: the panel is
+// placed again where the user can see it (PanelAfterDesktopChange), so that "Show" never shows
+// a panel off every monitor.
+void Form1::OnDesktopChange() noexcept {
+  RECT panel = {};
+  if (!GetWindowRect(Form::hWnd(), &panel)) return;
+  const bool onAMonitor = MonitorFromRect(&panel, MONITOR_DEFAULTTONULL) != nullptr;
+  const PixelRect corner = CornerPlace();
+  const PixelRect at = PanelAfterDesktopChange({panel.left, panel.top, panel.right, panel.bottom},
+                                               dragged_, onAMonitor, corner);
+  if (at.left == corner.left && at.top == corner.top) dragged_ = false;
+  if (at.left != panel.left || at.top != panel.top) MoveTo(at);
+}
+
+void Form1::MoveTo(const PixelRect& at) noexcept {
+  Move(at.left * Screen::TwipsPerPixelX(), at.top * Screen::TwipsPerPixelY());
 }
 
 }  // namespace velmora

@@ -7,6 +7,7 @@
 
 #include "odometer/travel.h"
 #include "settings/settings_file_state.h"
+#include "windows/geometry.h"
 #include "windows/handles.h"
 #include "windows/toolkit.h"
 
@@ -63,13 +64,16 @@ class Form1 final : public Form {
   void OnDoubleClick(LPARAM at) noexcept;
   void OnCaptureChanged() noexcept;
   LRESULT OnCtlColorStatic(HDC dc, HWND label) noexcept;
-  void OnSettingChange() noexcept;
+  void OnSettingChange(WPARAM action) noexcept;
+  void OnDesktopChange() noexcept;
   void OnEndSession(bool ending) noexcept;
   void ComeBack(DWORD asker) noexcept;
   bool InImage1(LPARAM at) const noexcept;
   double Image1X(LPARAM at) const noexcept;
   double Image1Y(LPARAM at) const noexcept;
-  void PlaceInCorner() noexcept;
+  void ShowInCorner() noexcept;
+  PixelRect CornerPlace() const noexcept;
+  void MoveTo(const PixelRect& at) noexcept;
 
   SettingsFileState settingsFile_;
   std::int16_t lastState_ = 0;  // LastState: never 1 (minimised)
@@ -79,6 +83,8 @@ class Form1 final : public Form {
   TravelReadouts readouts_;
   char decimalSeparator_ = '.';
   bool image1Captured_ = false;
+  // The user has dragged the panel from its corner: it keeps that place while a monitor holds it.
+  bool dragged_ = false;
   UINT showPanelMessage_ = 0;
 #ifdef VELMORA_REPAINT_COUNTER
   UINT repaintCountMessage_ = 0;

@@ -45,6 +45,10 @@
 //                              for MS milliseconds and closes it (exit 1 if it cannot be opened)
 //   repaints FORM              how many times the program has set a label's text since it
 //                              started (its answer to the registered "Velmora.RepaintCount")
+//   displaychange FORM         WM_DISPLAYCHANGE with the screen's size, as after a change of
+//                              resolution or of monitors
+//   workareachange FORM        WM_SETTINGCHANGE with SPI_SETWORKAREA, as when the taskbar moves
+//   workarea                   the primary monitor's work area: left top right bottom
 //   version PATH               the version resource of a program file as Explorer's properties
 //                              show it: the numbers, the first translation, and the texts of
 //                              that translation's string block, as NAME=VALUE lines (exit 1
@@ -569,5 +573,21 @@ int main(int argc, char** argv) {
     return 0;
   }
   if (command == "version") return PrintVersion(arg(2));
+  if (command == "displaychange") {
+    // As the system sends it after a change of resolution: the new bits per pixel and size.
+    const LPARAM size = MAKELPARAM(GetSystemMetrics(SM_CXSCREEN), GetSystemMetrics(SM_CYSCREEN));
+    Ask(FormWindow(arg(2)), WM_DISPLAYCHANGE, 32, size);
+    return 0;
+  }
+  if (command == "workareachange") {
+    Ask(FormWindow(arg(2)), WM_SETTINGCHANGE, SPI_SETWORKAREA, 0);
+    return 0;
+  }
+  if (command == "workarea") {
+    RECT work = {};
+    SystemParametersInfoW(SPI_GETWORKAREA, 0, &work, 0);
+    std::printf("%ld %ld %ld %ld\n", work.left, work.top, work.right, work.bottom);
+    return 0;
+  }
   return Usage();
 }
