@@ -21,12 +21,10 @@ e2e_probe move $D 100 100  # off the panel
 e2e_probe click $D Command3  # the page with the boxes
 boxes_shown() { [ "$(e2e_probe children $D | awk -F'\t' '$1 == "Text6" { print $3 }')" = 1 ]; }
 e2e_true "the page with the colour boxes is shown" e2e_wait_for 5 boxes_shown
-sleep 0.5  # the page's first paint
-e2e_shot high-contrast-dialog
-import -window root "$E2E_DIR/dialog.png" 2>/dev/null
 
-# box_colours NAME: the box's inside (its border left out) as "TINT DARK": its most common
-# colour, RRGGBB, and how many of its pixels are dark (every component below 0x50).
+# box_colours NAME: the box's inside (its border left out) in the last screenshot as
+# "TINT DARK": its most common colour, RRGGBB, and how many of its pixels are dark (every
+# component below 0x50).
 box_colours() {
   local rect x y w h pixels
   rect=$(e2e_probe children $D | awk -F'\t' -v name="$1" '$1 == name { print $4 }')
@@ -38,6 +36,13 @@ box_colours() {
 }
 declare -A tint=([Text1]=FFC0C0 [Text2]=C0FFC0 [Text3]=C0C0FF [Text4]=FFC0C0 [Text5]=C0FFC0
                  [Text6]=C0C0FF)
+# The page has been painted once the last box shows its tint.
+painted() {
+  import -window root "$E2E_DIR/dialog.png" 2>/dev/null
+  [ "$(box_colours Text6 | cut -d' ' -f1)" = "${tint[Text6]}" ]
+}
+e2e_wait_for 5 painted
+e2e_shot high-contrast-dialog
 for box in Text1 Text2 Text3 Text4 Text5 Text6; do
   read -r colour dark < <(box_colours $box)
   e2e_expect "$box is painted in its tint" "$colour" "${tint[$box]}"
