@@ -198,16 +198,16 @@ class LineReader {
   bool skipLineFeed_ = false;
 };
 
-// Opens the settings file for reading; writes the defaults first when it does not exist.
-// Null when it can be neither opened nor created; `missing` then tells whether the file does
-// not exist. A file that exists but cannot be opened (locked, no right to read) is never
-// overwritten.
-File OpenForReading(const std::string& folder, bool& missing) {
+// Opens the settings file for reading; writes the defaults first when it does not exist
+// (`wroteDefaults`). Null when it can be neither opened nor created; `missing` then tells
+// whether the file does not exist. A file that exists but cannot be opened (locked, no right
+// to read) is never overwritten.
+File OpenForReading(const std::string& folder, bool& missing, bool& wroteDefaults) {
   const std::string path = folder + kSettingsFileName;
   errno = 0;
   File file(std::fopen(path.c_str(), "rb"));
   if (!file && errno == ENOENT) {
-    WriteDefaultSettings(folder);
+    wroteDefaults = WriteDefaultSettings(folder);
     errno = 0;
     file.reset(std::fopen(path.c_str(), "rb"));
   }
@@ -216,9 +216,9 @@ File OpenForReading(const std::string& folder, bool& missing) {
 }
 
 LoadResult ReadSettings(const std::string& folder, SettingsFields& fields,
-                        std::int32_t& distance, char decimalSeparator) {
+                        std::int32_t& distance, char decimalSeparator, bool& wroteDefaults) {
   bool missing = false;
-  const File file = OpenForReading(folder, missing);
+  const File file = OpenForReading(folder, missing, wroteDefaults);
   if (!file) {
     if (!missing) return LoadResult::kNotRead;
     ReadValues values;
@@ -285,8 +285,11 @@ bool WriteDefaultSettings(const std::string& folder) {
 }
 
 LoadResult LoadSettings(const std::string& folder, SettingsFields& fields,
-                        std::int32_t& distance, ColourTargets& colours, char decimalSeparator) {
-  const LoadResult result = ReadSettings(folder, fields, distance, decimalSeparator);
+                        std::int32_t& distance, ColourTargets& colours, char decimalSeparator,
+                        bool* wroteDefaults) {
+  bool wrote = false;
+  const LoadResult result = ReadSettings(folder, fields, distance, decimalSeparator, wrote);
+  if (wroteDefaults != nullptr) *wroteDefaults = wrote;
   ApplyColours(fields, colours, ComponentOverflow::kStop);
   return result;
 }

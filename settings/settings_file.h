@@ -52,9 +52,11 @@ bool WriteDefaultSettings(const std::string& folder);
 // folder) reads as the default file would. A file that exists but cannot be opened, or whose
 // reading fails part-way, changes nothing (kNotRead): the values are taken only from a file
 // read to its end. `decimalSeparator` is the user's: colour texts are stored back as
-// normalised numbers with it.
+// normalised numbers with it. `wroteDefaults`, when given, tells whether this load wrote the
+// default file (the program's first run in this folder).
 LoadResult LoadSettings(const std::string& folder, SettingsFields& fields, std::int32_t& distance,
-                        ColourTargets& colours, char decimalSeparator);
+                        ColourTargets& colours, char decimalSeparator,
+                        bool* wroteDefaults = nullptr);
 
 // The reading part of LoadSettings, from a file open for reading: kRead and the values stored
 // once the file has been read to its end; kNotRead and nothing changed when a read fails.

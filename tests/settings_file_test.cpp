@@ -88,6 +88,25 @@ TEST_F(SettingsFileTest, NoFileWritesTheDefaultsThenReadsThem) {
   EXPECT_EQ(colours_.painted[6].second, 0x00003278u);
 }
 
+// Only the load that wrote the default file says so (the program's first run shows its balloon
+// then): not a later one, not one in a folder where no file could be made, not one that could
+// not read the file there.
+TEST_F(SettingsFileTest, OnlyTheLoadThatWritesTheDefaultFileSaysSo) {
+  // The answer starts as the opposite of the one expected: the load must set it either way.
+  auto wrote = [this](const std::string& folder, bool expected) {
+    bool wroteDefaults = !expected;
+    LoadSettings(folder, fields_, distance_, colours_, '.', &wroteDefaults);
+    return wroteDefaults;
+  };
+  EXPECT_TRUE(wrote(folder_, true));
+  EXPECT_EQ(ReadFile(), kDefaultFile);
+  EXPECT_FALSE(wrote(folder_, false));
+  EXPECT_FALSE(wrote(Folder(root_ / "missing"), false));
+  const fs::path unreadable = root_ / "unreadable";
+  fs::create_directories(unreadable / kSettingsFileName);
+  EXPECT_FALSE(wrote(Folder(unreadable), false));
+}
+
 TEST_F(SettingsFileTest, WriteDefaultSettingsReplacesAnyFile) {
   WriteFile("value=5\r\n");
   EXPECT_TRUE(WriteDefaultSettings(folder_));

@@ -2,7 +2,10 @@
 
 #include <cstring>
 
+#include "odometer/cp1250.h"
 #include "windows/constants.h"
+#include "windows/text.h"
+#include "windows/toolkit.h"
 
 namespace velmora {
 
@@ -10,14 +13,53 @@ TrayHost* HookedForm = nullptr;
 const Menu* TrayMenu = nullptr;
 WNDPROC OldWindowProc = nullptr;
 NotifyIconDataV1 TrayData = {};
+TrayIconKeeper TrayIcon(&Shell_NotifyIconA);
 
 namespace {
 
 // The shell's "TaskbarCreated": it was restarted and has lost our icon.
 UINT gTaskbarCreated = 0;
 
-void Notify(DWORD action) noexcept {
-  Shell_NotifyIconA(action, reinterpret_cast<NOTIFYICONDATAA*>(&TrayData));
+// The first run's balloon is still to be shown.
+bool gBalloonDue = false;
+
+void Notify(DWORD action) noexcept { TrayIcon.Notify(action, TrayData); }
+
+void ShowDueBalloon() noexcept {
+  if (!gBalloonDue || !TrayIcon.Present()) return;
+  gBalloonDue = false;
+  NOTIFYICONDATAW balloon = {};
+  FillTrayBalloon(balloon, TrayData.hWnd, TrayData.hIcon,
+                  CP1250("Velmora běží v oznamovací oblasti"),
+                  CP1250("Panel zobrazíte kliknutím na její ikonu. Pokud ikonu nevidíte, "
+                         "klikněte na šipku ^ u hodin."));
+  Shell_NotifyIconW(NIM_MODIFY, &balloon);
+}
+
+// Acts on the keeper's answer: the retry timer runs while the shell holds no icon, the panel is
+// shown when it has held none for too long, and the balloon waits for the icon.
+void Keep(TrayIconKeeper::Next next) noexcept {
+  switch (next) {
+    case TrayIconKeeper::Next::kNothing:
+      KillTimer(TrayData.hWnd, kTrayRetryTimerId);
+      ShowDueBalloon();
+      return;
+    case TrayIconKeeper::Next::kShowPanel:
+      HookedForm->Show();
+      [[fallthrough]];
+    case TrayIconKeeper::Next::kRetry:
+      SetTimer(TrayData.hWnd, kTrayRetryTimerId, kTrayRetryInterval, nullptr);
+      return;
+  }
+}
+
+// After a failed add or a shell restart the icon is asked for whole: the tip set since goes
+// with it.
+constexpr UINT kWholeIcon = NIF_MESSAGE | NIF_ICON | NIF_TIP;
+
+void OnRetryTimer() noexcept {
+  TrayData.uFlags = kWholeIcon;
+  Keep(TrayIcon.Retry(TrayData));
 }
 
 void OnTrayLeftButtonUp() noexcept {
@@ -62,8 +104,8 @@ bool OnSysCommand(WPARAM command) noexcept {
 
 // The icon comes back with its tip after the shell restarts.
 void OnTaskbarCreated() noexcept {
-  TrayData.uFlags = NIF_MESSAGE | NIF_ICON | NIF_TIP;
-  Notify(NIM_ADD);
+  TrayData.uFlags = kWholeIcon;
+  Keep(TrayIcon.Add(TrayData));
 }
 
 // Both ANSI: SetWindowLongPtrA may hand back a thunk that only CallWindowProcA calls right.
@@ -80,10 +122,30 @@ void FillTrayTip(NotifyIconDataV1& data, std::string_view text) noexcept {
   data.szTip[length] = '\0';
 }
 
+void FillTrayBalloon(NOTIFYICONDATAW& data, HWND window, HICON icon, std::string_view title,
+                     std::string_view text) noexcept {
+  data.cbSize = sizeof data;
+  data.hWnd = window;
+  data.uID = kTrayIconId;
+  data.uFlags = NIF_INFO;
+  lstrcpynW(data.szInfoTitle, WideFromText(title).c_str(), ARRAYSIZE(data.szInfoTitle));
+  lstrcpynW(data.szInfo, WideFromText(text).c_str(), ARRAYSIZE(data.szInfo));
+  // The program's icon: from hBalloonIcon on Windows Vista and later, from hIcon before.
+  data.dwInfoFlags = NIIF_USER;
+  data.hIcon = icon;
+  data.hBalloonIcon = icon;
+}
+
+void ShowFirstRunBalloon() noexcept {
+  gBalloonDue = true;
+  ShowDueBalloon();
+}
+
 void AddTrayIcon(TrayHost& form, const Menu& menu) noexcept {
   HookedForm = &form;
   TrayMenu = &menu;
   gTaskbarCreated = RegisterWindowMessageW(L"TaskbarCreated");
+  AllowFromLowerProcesses(form.hWnd(), gTaskbarCreated);
   OldWindowProc = reinterpret_cast<WNDPROC>(SetWindowLongPtrA(
       form.hWnd(), GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(&TrayWindowProc)));
   TrayData.uID = kTrayIconId;
@@ -92,7 +154,7 @@ void AddTrayIcon(TrayHost& form, const Menu& menu) noexcept {
   TrayData.hIcon = form.Icon();
   TrayData.uCallbackMessage = kTrayCallback;
   TrayData.uFlags = NIF_MESSAGE | NIF_ICON;
-  Notify(NIM_ADD);
+  Keep(TrayIcon.Add(TrayData));
 }
 
 void SetTrayTip(std::string_view text) noexcept {
@@ -102,8 +164,10 @@ void SetTrayTip(std::string_view text) noexcept {
 }
 
 void RemoveTrayIcon() noexcept {
+  KillTimer(TrayData.hWnd, kTrayRetryTimerId);
+  gBalloonDue = false;
   TrayData.uFlags = 0;
-  Notify(NIM_DELETE);
+  TrayIcon.Delete(TrayData);
   if (HookedForm != nullptr && OldWindowProc != nullptr) {
     SetWindowLongPtrA(HookedForm->hWnd(), GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(OldWindowProc));
   }
@@ -118,6 +182,10 @@ LRESULT CALLBACK TrayWindowProc(HWND window, UINT message, WPARAM wParam, LPARAM
     case WM_SYSCOMMAND:
       if (OnSysCommand(wParam)) return 0;
       break;
+    case WM_TIMER:
+      if (wParam != kTrayRetryTimerId) break;
+      OnRetryTimer();
+      return 0;
     default:
       if (gTaskbarCreated != 0 && message == gTaskbarCreated) OnTaskbarCreated();
       break;

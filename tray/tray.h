@@ -1,6 +1,8 @@
 // The notification-area icon and the hook on the main window's procedure. The icon's clicks
 // (message kTrayCallback) and the system's minimise and restore commands are answered by
-// TrayWindowProc; everything else goes on to the procedure the hook replaced.
+// TrayWindowProc; everything else goes on to the procedure the hook replaced. An icon the shell
+// did not take is asked for again on the retry timer (TrayIconKeeper, tray/icon_keeper.h), and
+// the first run's balloon waits for the icon.
 //
 // What must stay true: the icon and the hook exist from start-up to shut-down and are removed
 // before the window is destroyed; TrayData keeps its last values between calls.
@@ -11,6 +13,8 @@
 
 #include <cstddef>
 #include <string_view>
+
+#include "tray/icon_keeper.h"
 
 namespace velmora {
 
@@ -56,6 +60,8 @@ extern TrayHost* HookedForm;
 extern const Menu* TrayMenu;
 extern WNDPROC OldWindowProc;
 extern NotifyIconDataV1 TrayData;
+// Every call to the shell about the icon goes through it.
+extern TrayIconKeeper TrayIcon;
 
 // The tip field: the text (cut to 63 characters so the terminating NUL always fits), one NUL,
 // then blanks to the end of the 64 characters.
@@ -66,6 +72,16 @@ void AddTrayIcon(TrayHost& form, const Menu& menu) noexcept;
 void SetTrayTip(std::string_view text) noexcept;
 // Deletes the icon and puts the previous window procedure back.
 void RemoveTrayIcon() noexcept;
+
+// The balloon of the run that wrote the default file, which starts the program hidden (and a
+// newer Windows puts a new icon out of sight): where the program is and how to show the panel.
+// Shown over the icon once the shell holds it; only once.
+void ShowFirstRunBalloon() noexcept;
+// The balloon's record: the texts (code page 1250) converted and cut to their fields, the
+// program's icon as the balloon's. The Unicode call, so that the Czech texts read right on any
+// system code page.
+void FillTrayBalloon(NOTIFYICONDATAW& data, HWND window, HICON icon, std::string_view title,
+                     std::string_view text) noexcept;
 
 LRESULT CALLBACK TrayWindowProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam);
 

@@ -47,12 +47,12 @@ void FindSettingsFolder() {
   GetForm1().SetTag(SettingsFolderFrom(WindowsDirectory()));
 }
 
-void LoadSettings() {
+void LoadSettings(bool* wroteDefaults) {
   Form2Fields fields;
   WindowColours colours;
   Form1& form1 = GetForm1();
-  const LoadResult result =
-      LoadSettings(form1.Tag(), fields, Distance, colours, UserDecimalSeparator());
+  const LoadResult result = LoadSettings(form1.Tag(), fields, Distance, colours,
+                                         UserDecimalSeparator(), wroteDefaults);
   form1.SettingsFile().Loaded(result, Distance);
 }
 

@@ -12,7 +12,8 @@ namespace velmora {
 void FindSettingsFolder();
 // Reads the settings file into Form2's controls and Distance (the first access creates Form2,
 // hidden) and applies the colours; what it made of the file goes to Form1's SettingsFile.
-void LoadSettings();
+// `wroteDefaults`, when given, tells whether the load wrote the default file.
+void LoadSettings(bool* wroteDefaults = nullptr);
 // Writes the settings file; false when it could not be written (the old file is then kept) or
 // when the fields hold only their start values because the start-up load could not read the
 // file.

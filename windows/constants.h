@@ -28,11 +28,18 @@ inline constexpr DWORD kLookAgain = 100;  // ms
 // The tray icon.
 inline constexpr UINT kTrayIconId = 0;
 
-// Form1's timers: the odometer's tick, and the periodic save of the settings file.
+// Form1's timers: the odometer's tick, the periodic save of the settings file, and the tray
+// icon's retries.
 inline constexpr UINT_PTR kTimer1Id = 1;
 inline constexpr UINT kTimer1Interval = 10;  // ms
 inline constexpr UINT_PTR kSaveTimerId = 2;
 inline constexpr UINT kPeriodicSaveInterval = 5 * 60 * 1000;  // ms
+// While the shell has not taken the tray icon (busy at logon), it is asked again on this timer;
+// when it still has none after kTrayGiveUpAfter, the panel is shown even if the user chose to
+// start hidden, so that the program is never running with neither an icon nor a window.
+inline constexpr UINT_PTR kTrayRetryTimerId = 3;
+inline constexpr UINT kTrayRetryInterval = 5000;     // ms
+inline constexpr UINT kTrayGiveUpAfter = 60 * 1000;  // ms
 
 // Resources.
 inline constexpr int kIconResourceId = 1;
@@ -53,8 +60,11 @@ inline constexpr double kForm2Width = 4650;
 inline constexpr double kForm2Height = 3345;
 inline constexpr double kFfWidth = 4680;
 inline constexpr double kFfHeight = 2910;
-// Fonts: "MS Sans Serif" 8.25 pt, Central European character set.
+// Fonts: "MS Sans Serif" 8.25 pt, Central European character set. It is a bitmap font, drawn
+// as designed only at 96 dpi; above that the TrueType face of the same design takes its place.
 inline constexpr wchar_t kFontFace[] = L"MS Sans Serif";
+inline constexpr wchar_t kTrueTypeFontFace[] = L"Microsoft Sans Serif";
+inline constexpr int kBitmapFontDpi = 96;
 inline constexpr int kFontSizeHundredthsPt = 825;
 inline constexpr BYTE kCentralEuropeanCharset = 238;
 
@@ -65,6 +75,9 @@ inline constexpr Colour kSwatchDesignColor = 0x00FFFFFF;     // white
 inline constexpr Colour kTintRed = 0x00C0C0FF;
 inline constexpr Colour kTintGreen = 0x00C0FFC0;
 inline constexpr Colour kTintBlue = 0x00FFC0C0;
+// The digits on those tints, dark whatever window text colour the theme has (white in a dark
+// high-contrast theme would vanish on them).
+inline constexpr Colour kTintTextColor = 0x00000000;  // black
 // System colours of the dialog's two lines (&H8000000C& and &H8000000E&).
 inline constexpr int kLine1SysColour = 12;
 inline constexpr int kLine2SysColour = 14;

@@ -90,6 +90,7 @@ StartResult Form1::Load(UINT saveInterval) noexcept {
                          kForm1Height,       "Info v",                   nullptr};
   if (!CreateFormWindow(design) || !CreateControls()) return StartResult::kNoWindow;
   showPanelMessage_ = RegisterWindowMessageW(kShowPanelMessageName);
+  AllowFromLowerProcesses(Form::hWnd(), showPanelMessage_);
 #ifdef VELMORA_REPAINT_COUNTER
   repaintCountMessage_ = RegisterWindowMessageW(kRepaintCountMessageName);
 #endif
@@ -191,12 +192,14 @@ LRESULT Form1::WindowProc(UINT message, WPARAM wParam, LPARAM lParam) noexcept {
 
 // Start-up, in this order: settings folder, Form2 (created hidden: its controls hold the
 // settings fields), settings (which apply the colours), LastState, captions with the version,
-// ff with the tray menu, tray icon and hook, tip, first cursor sample, placement, and hiding when
-// the user chose to start hidden. False when Form2 or ff cannot be created.
+// ff with the tray menu, tray icon and hook, tip, the first run's balloon, first cursor sample,
+// placement, and hiding when the user chose to start hidden. False when Form2 or ff cannot be
+// created.
 bool Form1::Form_Load() noexcept {
   FindSettingsFolder();
   if (!LoadForm2()) return false;
-  LoadSettings();
+  bool firstRun = false;  // this run wrote the default file
+  LoadSettings(&firstRun);
   lastState_ = static_cast<std::int16_t>(
       WindowState() == kStateMinimized ? kStateNormal : WindowState());
   SetCaption(Caption() + VersionText());
@@ -204,6 +207,7 @@ bool Form1::Form_Load() noexcept {
   if (!LoadFf()) return false;
   AddTrayIcon(gPanelInTray, GetFf().mnuTray);
   SetTrayTip("Velmora v" + VersionText());
+  if (firstRun) ShowFirstRunBalloon();
   // While the shell takes the icon, messages sent from other threads are answered: a close
   // among them has already shut the program down, and the start-up ends here.
   if (Form::hWnd() == nullptr) return true;

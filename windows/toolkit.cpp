@@ -56,11 +56,51 @@ double Width() { return GetSystemMetrics(SM_CXSCREEN) * TwipsPerPixelX(); }
 double Height() { return GetSystemMetrics(SM_CYSCREEN) * TwipsPerPixelY(); }
 }  // namespace Screen
 
+namespace {
+
+int CALLBACK NoteTrueTypeFace(const LOGFONTW*, const TEXTMETRICW*, DWORD type, LPARAM found) {
+  if ((type & TRUETYPE_FONTTYPE) == 0) return 1;  // look on
+  *reinterpret_cast<bool*>(found) = true;
+  return 0;
+}
+
+// Whether a TrueType font of the face with Central European characters is installed.
+bool TrueTypeFaceInstalled(const wchar_t* face) noexcept {
+  LOGFONTW wanted = {};
+  wanted.lfCharSet = kCentralEuropeanCharset;
+  lstrcpynW(wanted.lfFaceName, face, LF_FACESIZE);
+  HDC screen = GetDC(nullptr);
+  if (screen == nullptr) return false;
+  bool found = false;
+  EnumFontFamiliesExW(screen, &wanted, NoteTrueTypeFace, reinterpret_cast<LPARAM>(&found), 0);
+  ReleaseDC(nullptr, screen);
+  return found;
+}
+
+}  // namespace
+
+const wchar_t* FormFontFace(int dpi, bool (*trueTypeInstalled)(const wchar_t* face)) noexcept {
+  if (dpi <= kBitmapFontDpi || !trueTypeInstalled(kTrueTypeFontFace)) return kFontFace;
+  return kTrueTypeFontFace;
+}
+
 UniqueFont CreateFormFont(bool bold) {
-  const int height = -MulDiv(kFontSizeHundredthsPt, ScreenDpi(LOGPIXELSY), 7200);
+  const int dpi = ScreenDpi(LOGPIXELSY);
+  const int height = -MulDiv(kFontSizeHundredthsPt, dpi, 7200);
   return UniqueFont(CreateFontW(height, 0, 0, 0, bold ? FW_BOLD : FW_NORMAL, FALSE, FALSE, FALSE,
                                 kCentralEuropeanCharset, OUT_DEFAULT_PRECIS, CLIP_DEFAULT_PRECIS,
-                                DEFAULT_QUALITY, DEFAULT_PITCH | FF_SWISS, kFontFace));
+                                DEFAULT_QUALITY, DEFAULT_PITCH | FF_SWISS,
+                                FormFontFace(dpi, TrueTypeFaceInstalled)));
+}
+
+void AllowFromLowerProcesses(HWND window, UINT message) noexcept {
+  if (window == nullptr || message == 0) return;
+  HMODULE user32 = GetModuleHandleW(L"user32.dll");
+  if (user32 == nullptr) return;
+  using FilterProc = BOOL(WINAPI*)(HWND, UINT, DWORD, PCHANGEFILTERSTRUCT);
+  const auto allow = reinterpret_cast<FilterProc>(
+      reinterpret_cast<void (*)()>(GetProcAddress(user32, "ChangeWindowMessageFilterEx")));
+  if (allow != nullptr) allow(window, message, MSGFLT_ALLOW, nullptr);
 }
 
 int MsgBox(HWND owner, std::string_view text, std::string_view title, UINT flags) noexcept {
@@ -244,6 +284,7 @@ void TextBox::SetText(std::string_view text) {
 
 HBRUSH TextBox::Paint(HDC dc) const noexcept {
   SetBkColor(dc, tint_);
+  SetTextColor(dc, kTintTextColor);
   return brush_.get();
 }
 

@@ -38,8 +38,19 @@ struct Layout {
   double height;
 };
 
-// The program's font: "MS Sans Serif" 8.25 pt, Central European character set.
+// The program's font: "MS Sans Serif" 8.25 pt, Central European character set; above 96 dpi
+// the TrueType face of the same design (see FormFontFace).
 UniqueFont CreateFormFont(bool bold);
+// The font's face at `dpi`: the bitmap "MS Sans Serif" at 96 dpi, where its glyphs are drawn as
+// designed; above it, where Windows would scale them into blocky, mis-sized ones, the TrueType
+// "Microsoft Sans Serif", when `trueTypeInstalled` finds it (asked only then).
+const wchar_t* FormFontFace(int dpi, bool (*trueTypeInstalled)(const wchar_t* face)) noexcept;
+
+// Lets the registered `message` reach `window` from processes of a lower integrity level too:
+// a copy run as administrator would otherwise never get it from the shell or from a second start
+// by the user. Looked up by name: where the system lacks the call (before Windows 7), nothing
+// changes and the program runs on.
+void AllowFromLowerProcesses(HWND window, UINT message) noexcept;
 
 // A message box with the given owner, in the look of the common controls 6; returns the button
 // pressed.
@@ -153,7 +164,7 @@ class TextBox : public Control {
               HFONT font) noexcept;
   std::string Text() const;
   void SetText(std::string_view text);
-  // WM_CTLCOLOREDIT: the tint.
+  // WM_CTLCOLOREDIT: the tint, and dark text on it.
   HBRUSH Paint(HDC dc) const noexcept;
 
  private:

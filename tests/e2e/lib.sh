@@ -288,6 +288,12 @@ e2e_tray_point() {
 e2e_tray_present() { xwininfo -name "Wine System Tray" 2>/dev/null | grep -q IsViewable; }
 e2e_tray_absent() { ! e2e_tray_present; }
 
+# Notification balloons: Wine's tray shows one as a visible tooltip window with the balloon
+# style, about two seconds after the program asks for it.
+e2e_balloon_shown() { e2e_probe balloon >/dev/null; }
+# e2e_no_balloon_within SECONDS: none is shown in that time.
+e2e_no_balloon_within() { ! e2e_wait_for "$1" e2e_balloon_shown; }
+
 # Moves the cursor onto the tray icon without clicking (the move itself adds to the total).
 e2e_tray_hover() {
   local point

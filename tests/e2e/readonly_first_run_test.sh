@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # First run with a settings folder that cannot be written (the Windows folder made immutable
 # before the start): no file can be made, so the program runs with the defaults in memory, the
-# very values of the default file. It says nothing at start; the panel and the dialog's
+# very values of the default file. It says nothing at start, and shows no first-run balloon
+# (with no file, every start would be a first one); the panel and the dialog's
 # swatches show the default colours and the dialog's fields hold the defaults. Ok fails and
 # tells the user while the folder stays read-only; once it can be written, Ok writes the file.
 source "$(dirname "$0")/lib.sh"
@@ -18,6 +19,7 @@ e2e_start
 e2e_true "the panel window exists" e2e_wait_panel
 e2e_true "no settings file could be made" test ! -e "$E2E_INI"
 e2e_true "nothing is said at start" message_box_gone
+e2e_true "no first-run balloon (watched for 6 s)" e2e_no_balloon_within 6
 e2e_expect "the panel starts hidden, as the default asks" "$(e2e_window_field visible)" 0
 
 e2e_tray_click 1

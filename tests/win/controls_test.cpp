@@ -6,6 +6,7 @@
 
 #include <string>
 
+#include "windows/constants.h"
 #include "windows/toolkit.h"
 
 namespace velmora {
@@ -83,6 +84,22 @@ TEST_F(ControlsTest, AHeldLabelPutsOnlyItsLatestTextOnItsWindow) {
   label.Hold(true);
   label.Hold(false);
   EXPECT_EQ(Label::Repaints(), before + 2);
+}
+
+// A colour box paints its tint with dark digits on it, whatever text colour the device context
+// came with: white, as the system's window text of a dark high-contrast theme, would vanish on
+// the pastel tint.
+TEST_F(ControlsTest, ATextBoxPaintsDarkTextOnItsTint) {
+  TextBox box;
+  ASSERT_TRUE(box.Create(parent_, 1, kPlace, 3, kTintBlue, nullptr));
+  HDC dc = CreateCompatibleDC(nullptr);
+  ASSERT_NE(dc, nullptr);
+  SetTextColor(dc, RGB(255, 255, 255));
+  SetBkColor(dc, RGB(0, 0, 0));
+  EXPECT_NE(box.Paint(dc), nullptr);
+  EXPECT_EQ(GetBkColor(dc), kTintBlue);
+  EXPECT_EQ(GetTextColor(dc), kTintTextColor);
+  DeleteDC(dc);
 }
 
 }  // namespace

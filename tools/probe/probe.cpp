@@ -53,7 +53,11 @@
 //                              show it: the numbers, the first translation, and the texts of
 //                              that translation's string block, as NAME=VALUE lines (exit 1
 //                              without a version resource)
+//   balloon                    the notification balloons on screen (visible tooltip windows with
+//                              the balloon style, of any process: Wine's tray shows them), one
+//                              a line with its rectangle; exit 1 when none is shown
 #include <windows.h>
+#include <commctrl.h>
 #include <shellapi.h>
 
 #include <cstdio>
@@ -345,6 +349,18 @@ int PrintVersion(const char* path) {
   return 0;
 }
 
+BOOL CALLBACK PrintBalloon(HWND window, LPARAM count) {
+  if (_wcsicmp(ClassOf(window).c_str(), TOOLTIPS_CLASSW) != 0 || !IsWindowVisible(window) ||
+      (GetWindowLongPtrW(window, GWL_STYLE) & TTS_BALLOON) == 0) {
+    return TRUE;
+  }
+  RECT r{};
+  GetWindowRect(window, &r);
+  std::printf("balloon\t%ld,%ld,%ld,%ld\n", r.left, r.top, r.right - r.left, r.bottom - r.top);
+  ++*reinterpret_cast<int*>(count);
+  return TRUE;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -588,6 +604,11 @@ int main(int argc, char** argv) {
     SystemParametersInfoW(SPI_GETWORKAREA, 0, &work, 0);
     std::printf("%ld %ld %ld %ld\n", work.left, work.top, work.right, work.bottom);
     return 0;
+  }
+  if (command == "balloon") {
+    int count = 0;
+    EnumWindows(PrintBalloon, reinterpret_cast<LPARAM>(&count));
+    return count > 0 ? 0 : 1;
   }
   return Usage();
 }
