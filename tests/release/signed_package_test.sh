@@ -42,6 +42,7 @@ while IFS='|' read -r what password message args; do
        --url "$url" $args >"$E2E_DIR/refused.log" 2>&1; then
     e2e_fail "$what: tools/package succeeded"
   else
+    e2e_note "$(tail -n 1 "$E2E_DIR/refused.log")"
     e2e_expect "$what: tools/package says why" \
       "$(grep -c -F -- "$message" "$E2E_DIR/refused.log")" 1
   fi
@@ -73,7 +74,7 @@ e2e_true "SHA256SUMS checks the signed zip" \
 # line trimmed.
 verify() { osslsigncode verify -CAfile "$E2E_DIR/$1.pem" -in "$exe" 2>&1 | sed 's/^[[:space:]]*//; s/[[:space:]]*$//'; }
 verified=$(verify publisher)
-printf '%s\n' "$verified" | grep -E 'Signing time|description|Subject|verification' | sed 's/^/   /'
+printf '%s\n' "$verified" | grep -E 'Signing time|description|Subject|verification' | sort -u | sed 's/^/   /'
 e2e_true "osslsigncode verifies the signature against the certificate" \
   grep -q -x 'Signature verification: ok' <<<"$verified"
 while IFS='|' read -r what line; do
@@ -88,8 +89,8 @@ EOF
 not_verified_by_other() { ! grep -q -x 'Signature verification: ok' <<<"$(verify other)"; }
 e2e_true "another certificate does not verify it" not_verified_by_other
 
-e2e_true "osslsigncode removes the signature" \
-  osslsigncode remove-signature -in "$exe" -out "$E2E_DIR/removed.exe"
+remove_signature() { osslsigncode remove-signature -in "$exe" -out "$E2E_DIR/removed.exe" >"$E2E_DIR/remove.log" 2>&1; }
+e2e_true "osslsigncode removes the signature" remove_signature
 e2e_true "without its signature the program is the unsigned zip's, byte for byte" \
   cmp "$E2E_DIR/removed.exe" "$E2E_DIR/unsigned/velmora.exe"
 e2e_end
