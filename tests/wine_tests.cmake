@@ -115,7 +115,8 @@ foreach(script IN LISTS e2e_scripts)
 endforeach()
 
 # The release: tools/package in two folders compared byte for byte, which leaves the zip in
-# build/dist (the fixture "zip" of the test that starts the zip's program); the version resource.
+# build/dist (the fixture "zip" of the tests that start the zip's program and sign it); the
+# version resource.
 # The package builds the program twice on both cores: alone, so that it holds up no timed step.
 velmora_wine_test(release.package tests/release/package_test.sh LABELS release TIMEOUT 900)
 set_tests_properties(release.package PROPERTIES FIXTURES_SETUP zip RUN_SERIAL TRUE)
@@ -123,6 +124,13 @@ velmora_wine_test(release.version_resource tests/release/version_resource_test.s
                   LABELS release SCREEN PREFIXES cs_CZ)
 velmora_wine_test(release.shipped_zip tests/release/shipped_zip_test.sh
                   LABELS release SCREEN PREFIXES cs_CZ FIXTURES zip)
+# Signing with a throwaway certificate, checked against the unsigned zip, which leaves the signed
+# zip in build/dist-signed (the fixture "signed_zip"); its program started as the unsigned one.
+velmora_wine_test(release.signed_package tests/release/signed_package_test.sh
+                  LABELS release FIXTURES zip TIMEOUT 900)
+set_tests_properties(release.signed_package PROPERTIES FIXTURES_SETUP signed_zip RUN_SERIAL TRUE)
+velmora_wine_test(release.shipped_signed_zip tests/release/shipped_zip_test.sh ARGS signed
+                  LABELS release SCREEN PREFIXES cs_CZ FIXTURES signed_zip)
 # Each release script needs its own fixtures, so they are named above; one not named stops here.
 file(GLOB release_scripts CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/tests/release/*_test.sh)
 foreach(script IN LISTS release_scripts)

@@ -3,6 +3,10 @@
 
 VELMORA_ROOT=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
 
+# What tools/package signs the program with (Authenticode), and the test of that makes its
+# throwaway certificate with.
+VELMORA_SIGN_PACKAGES=(osslsigncode openssl)
+
 # Packages the build and the tests need beyond a fresh machine's g++, cmake, ninja,
 # GoogleTest and Google Benchmark.
 VELMORA_PACKAGES=(
@@ -10,6 +14,7 @@ VELMORA_PACKAGES=(
   g++-mingw-w64-i686-posix g++-mingw-w64-x86-64-posix binutils-mingw-w64-i686 binutils-mingw-w64-x86-64
   clang lld
   wine64 fonts-wine xvfb xauth xdotool x11-utils imagemagick locales zip unzip
+  "${VELMORA_SIGN_PACKAGES[@]}"
 )
 
 # The stress cases make their faults with chattr +i and mount.

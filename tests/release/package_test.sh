@@ -2,29 +2,17 @@
 # The release is reproducible to the byte: tools/package in this tree, and again in a copy of
 # the tree at another path a minute later, gives the same velmora.exe and the same zip, and the
 # zip's program is the one the end-to-end tests run. Then what makes it so and what the zip
-# holds: no link time, debug directory or build path in the program; the entries in a fixed
-# order with the commit's time and no extra fields; the texts in their code pages with CR LF;
-# SHA256SUMS that checks the zip.
+# holds: no link time, debug directory, signature or build path in the program; the entries in
+# a fixed order with the commit's time and no extra fields; the texts in their code pages with
+# CR LF; SHA256SUMS that checks the zip.
 source "$(dirname "$0")/lib.sh"
 release_begin package
 
-# package NAME [ARGS...]: tools/package with its output in NAME.log, and the time it took.
-package() {
-  local name=$1 start=$SECONDS
-  shift
-  if "$E2E_ROOT/tools/package" "$@" >"$E2E_DIR/$name.log" 2>&1; then
-    e2e_note "tools/package ($name) took $((SECONDS - start)) s"
-  else
-    tail -n 20 "$E2E_DIR/$name.log" | sed 's/^/       /'
-    return 1
-  fi
-}
-
 second_src=$E2E_DIR/another/folder/velmora-copy
 second_dist=$E2E_DIR/dist
-e2e_true "tools/package builds the release in this tree" package first
+e2e_true "tools/package builds the release in this tree" release_package first
 e2e_true "tools/package builds it again in a copy at another path" \
-  package second --src "$second_src" --dist "$second_dist"
+  release_package second --src "$second_src" --dist "$second_dist"
 ((E2E_FAILED == 0)) || e2e_end
 
 exe=$E2E_ROOT/build/package/src/build/win32/velmora.exe
@@ -58,6 +46,8 @@ pe=$(pe_u32 "$exe" $((0x3c)))
 # directories at +96, the debug directory (the 7th) at +96 + 6 * 8.
 e2e_expect "the PE header carries no link time" "$(pe_u32 "$exe" $((pe + 8)))" 0
 e2e_expect "the program has no debug directory (size)" "$(pe_u32 "$exe" $((pe + 24 + 96 + 6 * 8 + 4)))" 0
+e2e_expect "the program carries no signature (the certificate table, the 5th, is empty)" \
+  "$(pe_u32 "$exe" $((pe + 24 + 96 + 4 * 8 + 4)))" 0
 e2e_expect "no build folder is named in the program" \
   "$(strings -a "$exe" | grep -c -F "$E2E_ROOT")" 0
 
@@ -81,6 +71,7 @@ e2e_true "sha256sum -c SHA256SUMS accepts the zip" \
 
 # The texts: what a user must learn from each, read in the code page each is written in.
 unzip -q -o "$zip" -d "$E2E_DIR/unpacked"
+same "the zip's velmora.exe is the program built, unsigned" "$E2E_DIR/unpacked/velmora.exe" "$exe"
 crlf_only() { ! LC_ALL=C grep -q -v $'\r$' "$1" && [ "$(tail -c 2 "$1" | od -An -c | tr -d ' ')" = '\r\n' ]; }
 check_text() {  # check_text FILE CODE_PAGE PHRASE...
   local file=$E2E_DIR/unpacked/$1 code_page=$2 text phrase missing=()
@@ -98,8 +89,10 @@ check_text() {  # check_text FILE CODE_PAGE PHRASE...
 commit=$(git -C "$E2E_ROOT" rev-parse HEAD)
 check_text CTIMNE.txt CP1250 "Velmora $RELEASE_VERSION" "revize $commit" "počítadlo kilometrů pro myš" \
   "nepotřebuje instalaci" 'C:\Windows\vl.ini' 'VirtualStore\Windows\vl.ini' shell:startup \
-  "Smažte velmora.exe" "Smažte vl.ini"
+  "Smažte velmora.exe" "Smažte vl.ini" "skryté ikony za šipku ^" "ukáže se její panel" \
+  "„Odblokovat“" "„Digitální podpisy“" "„Spustit jako správce“" "nepřechází"
 check_text README.txt ASCII "Velmora $RELEASE_VERSION" "commit $commit" "odometer for the mouse" \
   "installs nothing" 'C:\Windows\vl.ini' 'VirtualStore\Windows\vl.ini' shell:startup \
-  "Delete velmora.exe" "Delete vl.ini"
+  "Delete velmora.exe" "Delete vl.ini" "hidden ones, behind the ^ arrow" "Starting velmora.exe again" \
+  '"Unblock"' '"Digital Signatures"' '"Run as administrator"' "does not travel"
 e2e_end

@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # The shipped file, build/win32/velmora.exe, read without running it: a 32-bit Windows GUI
 # program that imports only the Windows DLLs it is meant to and stays within its size budget;
-# and the manifests of both builds, read out by the probe as Windows reads them.
+# the manifests of both builds and the icon's frames, read out by the probe as Windows reads them.
 source "$(dirname "$0")/lib.sh"
 program=${RELEASE_PROGRAM:-$E2E_ROOT/build/win32/velmora.exe}
 release_begin shipped_file
@@ -42,8 +42,13 @@ manifest() {
     manifest "Z:$(realpath "$1" | tr / '\\')" "$2" 2>/dev/null | tr -d '\r'
 }
 # System dpi awareness; no execution level, which would turn off the file virtualisation that
-# lets a standard user's program keep vl.ini in the Windows directory; the settings dialog's
-# common controls 6.
+# lets a standard user's program keep vl.ini in the Windows directory; each Windows from 7 on
+# named as supported, or Windows runs the program as one written for Vista; the settings
+# dialog's common controls 6.
+supported_os="{35138b9a-5d96-4fbd-8e2d-a2440225f93a} Windows 7
+{4a2f28e3-53b9-4441-ba9c-d69d4a4a6e38} Windows 8
+{1f676c76-80e1-4239-95bb-83d0f6d0da78} Windows 8.1
+{8e0f7a12-bfb3-4fe8-b9a5-48fd50a15a9a} Windows 10 and 11"
 for build in win32 win64; do
   file=$program
   [ $build = win64 ] && file=$E2E_BUILD/velmora.exe
@@ -52,9 +57,28 @@ for build in win32 win64; do
   e2e_true "$build manifest declares dpi awareness" grep -q '<dpiAware[^>]*>true</dpiAware>' <<<"$main"
   e2e_true "$build manifest declares no execution level" \
     test -n "$main" -a -z "$(grep -i "<requestedExecutionLevel" <<<"$main")"
+  while read -r id os; do
+    e2e_true "$build manifest names $os as supported" \
+      grep -q -F "<supportedOS Id=\"$id\"/>" <<<"$main"
+  done <<<"$supported_os"
   e2e_true "$build dialog manifest asks for common controls 6" \
     grep -q 'name="Microsoft.Windows.Common-Controls" version="6.0.0.0"' <<<"$dialog"
 done
+
+# The icon has a frame for each size Windows asks for between 100 % and 200 % display scaling
+# (the small icon 16 to 32, the large 32 to 64), so that none is stretched from another; the
+# notification area's sizes are bitmaps, which every Windows reads there; and Windows makes an
+# icon of each frame at its own size (a PNG frame too).
+icon=$(WINEPREFIX=$template "$WINE64" "$E2E_BUILD/velmora_probe.exe" \
+  icon "Z:$(realpath "$program" | tr / '\\')" 1 2>/dev/null | tr -d '\r')
+printf '%s\n' "$icon" | sed 's/^/   /'
+e2e_expect "the icon's frames" "$(cut -d' ' -f1 <<<"$icon" | paste -sd' ')" \
+  "16x16 20x20 24x24 32x32 40x40 48x48 64x64"
+e2e_expect "every frame has 32 bits per pixel (colour and alpha)" "$(grep -c -v ' bits=32 ' <<<"$icon")" 0
+e2e_expect "the frames up to 32 pixels are bitmaps" \
+  "$(awk '$1 ~ /^(16|20|24|32)x/ { print $3 }' <<<"$icon" | sort -u)" bitmap
+e2e_expect "Windows makes an icon of each frame at the frame's size" \
+  "$(awk '{ sub(/^made=/, "", $4); if ($4 != $1) print $1 " made " $4 }' <<<"$icon")" ""
 # Other tests copy the template: its wine server ends before this test does.
 WINEPREFIX=$template timeout 30 "$WINESERVER" -w
 e2e_end

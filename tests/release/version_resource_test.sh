@@ -2,6 +2,7 @@
 # The version resource of the shipped program, read back by the calls Explorer's properties
 # make (the probe's "version"): the numbers from the project's version, the Czech translation
 # in code page 1250, and in the string block it names the texts a user sees: product name,
+# publisher (the company name, which Windows shows where it names a program's publisher),
 # original file name, versions, a Czech file description and a copyright line.
 source "$(dirname "$0")/lib.sh"
 program=${RELEASE_PROGRAM:-$E2E_ROOT/build/win32/velmora.exe}
@@ -20,6 +21,7 @@ FileVersion          $RELEASE_VERSION
 ProductVersion       $RELEASE_VERSION
 Translation          040504E2
 ProductName          Velmora
+CompanyName          Velmora
 OriginalFilename     velmora.exe
 EOF
 

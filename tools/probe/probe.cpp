@@ -13,6 +13,9 @@
 //                              taskbar (whether the shell gives it a taskbar button), title
 //   style FORM NAME            a control's style and extended style, in hexadecimal
 //   manifest PATH ID           the manifest resource ID of the program file PATH, as text
+//   icon PATH ID               the frames of the icon resource ID of the program file PATH, one
+//                              a line: width x height, bits per pixel, bitmap or png, and the
+//                              size of the icon Windows makes of the frame (made=0x0: none)
 //   text FORM NAME             a control's text
 //   children FORM              every child: name (its id where the table has none), class,
 //                              visible, rectangle, text
@@ -278,25 +281,86 @@ bool TaskbarButton(HWND window) {
   return GetWindow(window, GW_OWNER) == nullptr || (exStyle & WS_EX_APPWINDOW);
 }
 
-// Reads the manifest out of a program file without running it (either bitness).
+// A program file opened for its resources only, without running it (either bitness).
+struct ResourceFile {
+  explicit ResourceFile(const char* path)
+      : module(LoadLibraryExW(Wide(path).c_str(), nullptr,
+                              LOAD_LIBRARY_AS_DATAFILE | LOAD_LIBRARY_AS_IMAGE_RESOURCE)) {
+    if (module == nullptr) std::printf("cannot open %s (error %lu)\n", path, GetLastError());
+  }
+  ~ResourceFile() {
+    if (module != nullptr) FreeLibrary(module);
+  }
+  ResourceFile(const ResourceFile&) = delete;
+  ResourceFile& operator=(const ResourceFile&) = delete;
+
+  // The bytes of resource ID of TYPE; empty when there is none.
+  std::string Read(int id, LPCWSTR type) const {
+    HRSRC found = FindResourceW(module, MAKEINTRESOURCEW(id), type);
+    HGLOBAL loaded = found != nullptr ? LoadResource(module, found) : nullptr;
+    const char* data = loaded != nullptr ? static_cast<const char*>(LockResource(loaded)) : nullptr;
+    return data != nullptr ? std::string(data, SizeofResource(module, found)) : std::string();
+  }
+
+  HMODULE module;
+};
+
 int PrintManifest(const char* path, int id) {
-  HMODULE file = LoadLibraryExW(Wide(path).c_str(), nullptr,
-                                LOAD_LIBRARY_AS_DATAFILE | LOAD_LIBRARY_AS_IMAGE_RESOURCE);
-  if (file == nullptr) {
-    std::printf("cannot open %s (error %lu)\n", path, GetLastError());
-    return 1;
-  }
-  HRSRC found = FindResourceW(file, MAKEINTRESOURCEW(id), MAKEINTRESOURCEW(24));  // RT_MANIFEST
-  HGLOBAL loaded = found != nullptr ? LoadResource(file, found) : nullptr;
-  const char* text = loaded != nullptr ? static_cast<const char*>(LockResource(loaded)) : nullptr;
-  if (text == nullptr) {
+  const ResourceFile file(path);
+  if (file.module == nullptr) return 1;
+  const std::string text = file.Read(id, MAKEINTRESOURCEW(24));  // RT_MANIFEST
+  if (text.empty()) {
     std::printf("no manifest %d in %s\n", id, path);
-    FreeLibrary(file);
     return 1;
   }
-  std::fwrite(text, 1, SizeofResource(file, found), stdout);
+  std::fwrite(text.data(), 1, text.size(), stdout);
   std::fputc('\n', stdout);
-  FreeLibrary(file);
+  return 0;
+}
+
+// The frames of icon ID as Windows finds them: the group's entries, each frame's own image
+// (a bitmap, or PNG from Vista on) and the size of the icon Windows makes of it.
+int PrintIcon(const char* path, int id) {
+  const ResourceFile file(path);
+  if (file.module == nullptr) return 1;
+  const std::string group = file.Read(id, MAKEINTRESOURCEW(14));  // RT_GROUP_ICON
+  // GRPICONDIR: reserved, type, count (WORDs); then one 14-byte GRPICONDIRENTRY a frame.
+  constexpr size_t kDirSize = 6, kEntrySize = 14;
+  if (group.size() < kDirSize) {
+    std::printf("no icon %d in %s\n", id, path);
+    return 1;
+  }
+  auto byte = [&](size_t at) { return static_cast<unsigned>(static_cast<unsigned char>(group[at])); };
+  auto word = [&](size_t at) { return byte(at) | byte(at + 1) << 8; };
+  const unsigned count = word(4);
+  if (group.size() < kDirSize + count * kEntrySize) {
+    std::printf("icon %d: a group of %u frames in %zu bytes\n", id, count, group.size());
+    return 1;
+  }
+  for (unsigned i = 0; i < count; ++i) {
+    const size_t entry = kDirSize + i * kEntrySize;
+    const int width = byte(entry) == 0 ? 256 : static_cast<int>(byte(entry));
+    const int height = byte(entry + 1) == 0 ? 256 : static_cast<int>(byte(entry + 1));
+    const unsigned bits = word(entry + 6);
+    std::string image = file.Read(static_cast<int>(word(entry + 12)), MAKEINTRESOURCEW(3));  // RT_ICON
+    const bool png = image.compare(0, 8, "\x89PNG\r\n\x1a\n") == 0;
+    // What Windows makes of the frame: the size of the icon's colour bitmap (0x0: none).
+    BITMAP made{};
+    HICON icon = image.empty() ? nullptr
+                               : CreateIconFromResourceEx(
+                                     reinterpret_cast<PBYTE>(image.data()),
+                                     static_cast<DWORD>(image.size()), TRUE, 0x00030000, width,
+                                     height, LR_DEFAULTCOLOR);
+    ICONINFO info{};
+    if (icon != nullptr && GetIconInfo(icon, &info)) {
+      if (info.hbmColor != nullptr) GetObjectW(info.hbmColor, sizeof made, &made);
+      if (info.hbmColor != nullptr) DeleteObject(info.hbmColor);
+      if (info.hbmMask != nullptr) DeleteObject(info.hbmMask);
+    }
+    if (icon != nullptr) DestroyIcon(icon);
+    std::printf("%dx%d bits=%u %s made=%ldx%ld\n", width, height, bits, png ? "png" : "bitmap",
+                made.bmWidth, made.bmHeight);
+  }
   return 0;
 }
 
@@ -396,6 +460,7 @@ int main(int argc, char** argv) {
     return 0;
   }
   if (command == "manifest") return PrintManifest(arg(2), std::atoi(arg(3)));
+  if (command == "icon") return PrintIcon(arg(2), std::atoi(arg(3)));
   if (command == "text") {
     HWND control = Control(TargetOf(arg(2)), arg(3));
     std::printf("%s\n", Escaped(Utf8(WindowText(control))).c_str());
