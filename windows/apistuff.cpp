@@ -3,10 +3,12 @@
 #include <windows.h>
 
 #include "odometer/travel.h"
+#include "settings/held_file.h"
 #include "settings/settings_file.h"
 #include "settings/windows_directory.h"
 #include "windows/form1.h"
 #include "windows/form2.h"
+#include "windows/constants.h"
 #include "windows/locale.h"
 
 namespace velmora {
@@ -54,6 +56,32 @@ void LoadSettings() {
   const LoadResult result =
       LoadSettings(form1.Tag(), fields, Distance, colours, UserDecimalSeparator());
   form1.SettingsFile().Loaded(result, Distance);
+}
+
+bool LoadSettingsAtStart() {
+  const SettingsFileState& file = GetForm1().SettingsFile();
+  const auto attempt = [&file] {
+    LoadSettings();
+    return file.Source() == FieldsSource::kStartValues ? FileTry::kHeld : FileTry::kDone;
+  };
+  if (RetryWhileHeld(attempt, kStartLoadPatience, kStartLoadPause) == FileTry::kDone) return true;
+  // The load painted the fields' empty colour texts: black on black.
+  WindowColours colours;
+  ApplyDefaultColours(colours, UserDecimalSeparator());
+  return false;
+}
+
+bool LoadHeldSettings() {
+  Form2Fields fields;
+  Form1& form1 = GetForm1();
+  std::int32_t stored = 0;
+  const LoadResult result = ReadSettings(form1.Tag(), fields, stored, UserDecimalSeparator());
+  if (result == LoadResult::kNotRead) return false;
+  Distance = TotalAfterLateRead(fields.Check1(), stored, Distance);
+  form1.SettingsFile().Loaded(result, stored);
+  WindowColours colours;
+  ApplyColours(fields, colours, ComponentOverflow::kStop);
+  return true;
 }
 
 bool SaveSettings() {

@@ -4,6 +4,8 @@
 
 #include <windows.h>
 
+#include <cstdint>
+
 #include "odometer/colour.h"
 
 namespace velmora {
@@ -33,6 +35,14 @@ inline constexpr UINT_PTR kTimer1Id = 1;
 inline constexpr UINT kTimer1Interval = 10;  // ms
 inline constexpr UINT_PTR kSaveTimerId = 2;
 inline constexpr UINT kPeriodicSaveInterval = 5 * 60 * 1000;  // ms
+
+// A settings file that another program (an antivirus scan, a backup) holds at start-up: the
+// start-up tries again for a while, then a timer of Form1's tries every few seconds until it
+// reads it.
+inline constexpr std::uint32_t kStartLoadPatience = 2000;  // ms
+inline constexpr std::uint32_t kStartLoadPause = 100;      // ms
+inline constexpr UINT_PTR kLoadRetryTimerId = 3;
+inline constexpr UINT kLoadRetryInterval = 3000;  // ms
 
 // Resources.
 inline constexpr int kIconResourceId = 1;

@@ -8,6 +8,7 @@
 #include "odometer/travel.h"
 #include "settings/settings_file_state.h"
 #include "windows/handles.h"
+#include "windows/session_notices.h"
 #include "windows/toolkit.h"
 
 namespace velmora {
@@ -55,6 +56,8 @@ class Form1 final : public Form {
   // Window messages that become the events above.
   void OnTimer(UINT_PTR id) noexcept;
   void OnSaveTimer() noexcept;
+  void OnLoadRetryTimer() noexcept;
+  void OnSessionChange(WPARAM event) noexcept;
   void OnPowerBroadcast(WPARAM event) noexcept;
   BOOL OnQueryEndSession() noexcept;
   void OnMouseDown(int button, WPARAM keys, LPARAM at) noexcept;
@@ -83,6 +86,8 @@ class Form1 final : public Form {
 #ifdef VELMORA_REPAINT_COUNTER
   UINT repaintCountMessage_ = 0;
 #endif
+  SessionNotices sessionNotices_;
+  bool tickPaused_ = false;  // the session is away: Timer1 is stopped
   UniqueFont titleFont_;
   UniqueFont labelFont_;
 };
