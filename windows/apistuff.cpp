@@ -6,9 +6,9 @@
 #include "settings/held_file.h"
 #include "settings/settings_file.h"
 #include "settings/windows_directory.h"
+#include "windows/constants.h"
 #include "windows/form1.h"
 #include "windows/form2.h"
-#include "windows/constants.h"
 #include "windows/locale.h"
 
 namespace velmora {
@@ -56,6 +56,10 @@ void LoadSettings() {
   const LoadResult result =
       LoadSettings(form1.Tag(), fields, Distance, colours, UserDecimalSeparator());
   form1.SettingsFile().Loaded(result, Distance);
+  // Fields that no load has filled hold no colour texts, which paint black on black.
+  if (form1.SettingsFile().Source() == FieldsSource::kStartValues) {
+    ApplyDefaultColours(colours, UserDecimalSeparator());
+  }
 }
 
 bool LoadSettingsAtStart() {
@@ -64,11 +68,7 @@ bool LoadSettingsAtStart() {
     LoadSettings();
     return file.Source() == FieldsSource::kStartValues ? FileTry::kHeld : FileTry::kDone;
   };
-  if (RetryWhileHeld(attempt, kStartLoadPatience, kStartLoadPause) == FileTry::kDone) return true;
-  // The load painted the fields' empty colour texts: black on black.
-  WindowColours colours;
-  ApplyDefaultColours(colours, UserDecimalSeparator());
-  return false;
+  return RetryWhileHeld(attempt, kStartLoadPatience, kStartLoadPause) == FileTry::kDone;
 }
 
 bool LoadHeldSettings() {

@@ -11,10 +11,11 @@ namespace velmora {
 // The Windows directory with one trailing backslash, into Form1's Tag.
 void FindSettingsFolder();
 // Reads the settings file into Form2's controls and Distance (the first access creates Form2,
-// hidden) and applies the colours; what it made of the file goes to Form1's SettingsFile.
+// hidden) and applies the colours; what it made of the file goes to Form1's SettingsFile. While
+// no load has read the file, the colours are the default file's.
 void LoadSettings();
 // The start-up's LoadSettings: a file that another program holds is tried again for about two
-// seconds. Until a load reads it, the panel shows the default colours. True once it was read.
+// seconds. True once it was read.
 bool LoadSettingsAtStart();
 // Reads the file that the start-up load could not read, once it can: the fields and colours
 // become the file's, the total the stored one plus the travel counted since the start (when the
