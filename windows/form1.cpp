@@ -182,8 +182,7 @@ LRESULT Form1::WindowProc(UINT message, WPARAM wParam, LPARAM lParam) noexcept {
 }
 
 // Start-up, in this order: settings folder, Form2 (created hidden: its controls hold the
-// settings fields), settings (which apply the colours; a file held by another program is read
-// later), LastState, captions with the version,
+// settings fields), settings (which apply the colours), LastState, captions with the version,
 // ff with the tray menu, tray icon and hook, tip, first cursor sample, placement, and hiding when
 // the user chose to start hidden. False when Form2 or ff cannot be created.
 bool Form1::Form_Load() noexcept {

@@ -77,6 +77,8 @@ class Form1 final : public Form {
   SettingsFileState settingsFile_;
   std::int16_t lastState_ = 0;  // LastState: never 1 (minimised)
   CursorSamples samples_;
+  SessionNotices sessionNotices_;
+  bool tickPaused_ = false;  // the session is locked or disconnected: Timer1 is stopped
   std::int32_t GrabX = 0;
   std::int32_t GrabY = 0;
   TravelReadouts readouts_;
@@ -86,8 +88,6 @@ class Form1 final : public Form {
 #ifdef VELMORA_REPAINT_COUNTER
   UINT repaintCountMessage_ = 0;
 #endif
-  SessionNotices sessionNotices_;
-  bool tickPaused_ = false;  // the session is away: Timer1 is stopped
   UniqueFont titleFont_;
   UniqueFont labelFont_;
 };

@@ -46,9 +46,8 @@ void SessionNotices::Register(HWND window) noexcept {
 
 void SessionNotices::Unregister() noexcept {
   if (library_ == nullptr) return;
-  if (const auto unregister = ProcOf<UnregisterProc>(library_, "WTSUnRegisterSessionNotification")) {
-    unregister(window_);
-  }
+  const auto unregister = ProcOf<UnregisterProc>(library_, "WTSUnRegisterSessionNotification");
+  if (unregister != nullptr) unregister(window_);
   FreeLibrary(library_);
   library_ = nullptr;
   window_ = nullptr;

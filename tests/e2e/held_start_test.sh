@@ -29,7 +29,7 @@ e2e_settle_cursor 100 100
 xdotool mousemove 400 500
 e2e_true "the panel counts meanwhile" e2e_wait_for 5 shows "400 x 500"
 counted=$(e2e_text Form1 lableth)
-e2e_true "the travel made while the file is held ($counted) is counted from 0" test "$counted" -ge 500
+e2e_true "the travel is counted meanwhile, from 0 ($counted)" test "$counted" -ge 500
 
 kill -9 $LOCK_PID; wait $LOCK_PID 2>/dev/null
 e2e_true "once free, the program reads the file by itself: the panel takes its colours" \
@@ -44,5 +44,6 @@ e2e_expect "from there" "$total" $((1000 + counted + 100))
 e2e_close >/dev/null
 e2e_true "closing ends the program" e2e_wait_exit 20
 e2e_expect "closing writes the total" "$(e2e_ini_value value)" "$total"
-e2e_expect "and the options read from the file" "$(e2e_ini | sed -n 2,9p | tr '\n' ' ')" "$(printf '%s ' "${FILE_OPTIONS[@]}")"
+e2e_expect "and the options read from the file" "$(e2e_ini | sed -n 2,9p | tr '\n' ' ')" \
+  "$(printf '%s ' "${FILE_OPTIONS[@]}")"
 e2e_end

@@ -205,7 +205,8 @@ e2e_expect "start-up lock: the file holds that total" "$(e2e_ini_value value)" "
 e2e_probe close Form1 >/dev/null
 e2e_true "start-up lock: the program ends" e2e_wait_exit 20
 start_program
-e2e_expect "start-up lock: the next start shows the saved total" "$(e2e_text Form1 lableth)" "$total"
+e2e_expect "start-up lock: the next start shows the saved total" \
+  "$(e2e_text Form1 lableth)" "$total"
 e2e_probe close Form1 >/dev/null
 e2e_wait_exit 20
 e2e_end
