@@ -39,20 +39,22 @@ std::string KilometresText(std::int32_t distance, char decimalSeparator) {
 }
 
 void StartSample(CursorSamples& samples, CursorQuery queryCursor) {
-  queryCursor(samples.CurPos);
+  samples.hasPrevious = queryCursor(samples.CurPos);
   samples.PrevPos = samples.CurPos;
 }
 
 void Tick(CursorSamples& samples, std::int32_t& distance, CursorQuery queryCursor,
           char decimalSeparator, TravelReadouts& readouts) {
-  queryCursor(samples.CurPos);
+  if (queryCursor(samples.CurPos)) {
+    if (samples.hasPrevious) distance = AddStep(distance, samples.PrevPos, samples.CurPos);
+    samples.PrevPos = samples.CurPos;
+    samples.hasPrevious = true;
+  }
   const ScreenPoint point = samples.CurPos;
   if (!readouts.valid || point.x != readouts.shownPoint.x || point.y != readouts.shownPoint.y) {
     readouts.coordinates = CoordinatesText(point);
     readouts.shownPoint = point;
   }
-  distance = AddStep(distance, samples.PrevPos, samples.CurPos);
-  samples.PrevPos = samples.CurPos;
   if (!readouts.valid || readouts.shownDistance != distance) {
     readouts.pixels = IntegerText(distance);
     readouts.shownDistance = distance;

@@ -48,19 +48,26 @@ struct TravelReadouts {
   bool valid = false;
 };
 
-// The cursor as sampled now and at the previous tick (the main window's fields).
+// The cursor as sampled now and at the previous tick (the main window's fields), and whether
+// PrevPos holds a point the system really gave: until it does, there is nothing to measure a
+// step from.
 struct CursorSamples {
   ScreenPoint PrevPos;
   ScreenPoint CurPos;
+  bool hasPrevious = false;
 };
 
-// Fills `point` with the cursor position; leaves it as it was when the system cannot answer.
-using CursorQuery = void (*)(ScreenPoint& point);
+// Fills `point` with the cursor position and returns true; returns false and leaves `point` as
+// it was when the system cannot answer (the lock screen, the secure desktop).
+using CursorQuery = bool (*)(ScreenPoint& point);
 
-// Both points at the cursor, so the first tick adds only the movement since now.
+// Both points at the cursor, so the first tick adds only the movement since now. When the
+// system cannot answer now, the first sample it answers only sets the previous point: a step
+// from a point never sampled (the screen's corner) would be a phantom jump.
 void StartSample(CursorSamples& samples, CursorQuery queryCursor);
 
-// One tick: sample, add the step to `distance`, refresh `readouts`.
+// One tick: sample, add the step to `distance`, refresh `readouts`. A sample the system cannot
+// give adds nothing and keeps both points.
 void Tick(CursorSamples& samples, std::int32_t& distance, CursorQuery queryCursor,
           char decimalSeparator, TravelReadouts& readouts);
 

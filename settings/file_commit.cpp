@@ -3,6 +3,8 @@
 #ifdef _WIN32
 #include <io.h>
 #include <windows.h>
+
+#include "settings/held_file.h"
 #else
 #include <fcntl.h>
 #include <unistd.h>
@@ -17,9 +19,28 @@ bool FlushToDisk(std::FILE* file) {
   return _commit(_fileno(file)) == 0;
 }
 
+namespace {
+
+// A target that another program holds for a moment (opened without letting others delete or
+// replace it) makes the move fail with one of these two errors: the move is tried again for
+// about a second before the save gives up. Any other error ends it at once.
+constexpr std::uint32_t kHeldTargetPatience = 1000;  // ms
+constexpr std::uint32_t kHeldTargetPause = 50;       // ms
+
+FileTry MoveOnce(const std::string& from, const std::string& to) {
+  if (MoveFileExA(from.c_str(), to.c_str(), MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH)) {
+    return FileTry::kDone;
+  }
+  const DWORD error = GetLastError();
+  return error == ERROR_SHARING_VIOLATION || error == ERROR_ACCESS_DENIED ? FileTry::kHeld
+                                                                          : FileTry::kFailed;
+}
+
+}  // namespace
+
 bool MoveFileOver(const std::string& from, const std::string& to) {
-  return MoveFileExA(from.c_str(), to.c_str(),
-                     MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH) != 0;
+  return RetryWhileHeld([&] { return MoveOnce(from, to); }, kHeldTargetPatience,
+                        kHeldTargetPause) == FileTry::kDone;
 }
 
 #else

@@ -12,9 +12,10 @@ namespace velmora {
 bool FlushToDisk(std::FILE* file);
 
 // Moves the closed file `from` over `to` in the same folder, replacing `to` if it exists, so
-// that `to` names either the old or the new content, never a partial one. False when the move
-// failed (the target is a folder or is locked, the folder is read-only); both files are then
-// as they were.
+// that `to` names either the old or the new content, never a partial one. On Windows a target
+// that another program holds is waited for, about a second. False when the move failed (the
+// target is a folder or stays locked, the folder is read-only); both files are then as they
+// were.
 bool MoveFileOver(const std::string& from, const std::string& to);
 
 }  // namespace velmora

@@ -215,24 +215,30 @@ File OpenForReading(const std::string& folder, bool& missing, bool& wroteDefault
   return file;
 }
 
-LoadResult ReadSettings(const std::string& folder, SettingsFields& fields,
-                        std::int32_t& distance, char decimalSeparator, bool& wroteDefaults) {
-  bool missing = false;
-  const File file = OpenForReading(folder, missing, wroteDefaults);
-  if (!file) {
-    if (!missing) return LoadResult::kNotRead;
-    ReadValues values;
-    // No file and none could be made (a read-only folder): the fields take the defaults, read
-    // as if from the default file, and a later save writes them once the folder allows it.
-    for (const std::string_view defaultLine : kDefaultLines) {
-      SettingsLine.assign(defaultLine);
-      ApplyLine(SettingsLine, values, decimalSeparator);
-    }
-    Store(values, fields, distance);
-    return LoadResult::kDefaults;
+// What the default file sets, read through the key table as a file would be.
+ReadValues DefaultValues(char decimalSeparator) {
+  ReadValues values;
+  for (const std::string_view defaultLine : kDefaultLines) {
+    SettingsLine.assign(defaultLine);
+    ApplyLine(SettingsLine, values, decimalSeparator);
   }
-  return ReadSettingsFile(file.get(), fields, distance, decimalSeparator);
+  return values;
 }
+
+// The colour texts of the default file, for painting them without touching the real fields.
+class DefaultColourFields final : public SettingsFields {
+ public:
+  explicit DefaultColourFields(const ReadValues& values) : values_(values) {}
+  int Check1() const override { return 0; }
+  void SetCheck1(int) override {}
+  int Check2() const override { return 0; }
+  void SetCheck2(int) override {}
+  std::string Text(int index) const override { return values_.texts[index - 1].value_or(""); }
+  void SetText(int, const std::string&) override {}
+
+ private:
+  const ReadValues& values_;
+};
 
 std::string JoinLines(const std::string_view* lines, std::size_t count) {
   std::string content;
@@ -273,6 +279,27 @@ LoadResult ReadSettingsFile(std::FILE* file, SettingsFields& fields, std::int32_
   return LoadResult::kRead;
 }
 
+LoadResult ReadSettings(const std::string& folder, SettingsFields& fields,
+                        std::int32_t& distance, char decimalSeparator, bool* wroteDefaults) {
+  bool missing = false;
+  bool wrote = false;
+  const File file = OpenForReading(folder, missing, wrote);
+  if (wroteDefaults != nullptr) *wroteDefaults = wrote;
+  if (!file) {
+    if (!missing) return LoadResult::kNotRead;
+    // No file and none could be made (a read-only folder): the fields take the defaults, read
+    // as if from the default file, and a later save writes them once the folder allows it.
+    Store(DefaultValues(decimalSeparator), fields, distance);
+    return LoadResult::kDefaults;
+  }
+  return ReadSettingsFile(file.get(), fields, distance, decimalSeparator);
+}
+
+void ApplyDefaultColours(ColourTargets& colours, char decimalSeparator) {
+  const ReadValues values = DefaultValues(decimalSeparator);
+  ApplyColours(DefaultColourFields(values), colours, ComponentOverflow::kStop);
+}
+
 std::string SettingsFolderFrom(const std::string& windowsDirectory) {
   // The system hands the directory in a NUL-filled buffer: it ends at the first NUL.
   std::string folder = windowsDirectory.substr(0, windowsDirectory.find('\0'));
@@ -287,9 +314,8 @@ bool WriteDefaultSettings(const std::string& folder) {
 LoadResult LoadSettings(const std::string& folder, SettingsFields& fields,
                         std::int32_t& distance, ColourTargets& colours, char decimalSeparator,
                         bool* wroteDefaults) {
-  bool wrote = false;
-  const LoadResult result = ReadSettings(folder, fields, distance, decimalSeparator, wrote);
-  if (wroteDefaults != nullptr) *wroteDefaults = wrote;
+  const LoadResult result =
+      ReadSettings(folder, fields, distance, decimalSeparator, wroteDefaults);
   ApplyColours(fields, colours, ComponentOverflow::kStop);
   return result;
 }

@@ -1,6 +1,18 @@
 #include "settings/settings_file_state.h"
 
+#include <algorithm>
+#include <limits>
+
 namespace velmora {
+
+std::int32_t TotalAfterLateRead(int keepCount, std::int32_t stored,
+                                std::int32_t counted) noexcept {
+  if (keepCount != 1) return stored;
+  const std::int64_t total = std::int64_t{stored} + counted;
+  return static_cast<std::int32_t>(
+      std::clamp<std::int64_t>(total, std::numeric_limits<std::int32_t>::min(),
+                               std::numeric_limits<std::int32_t>::max()));
+}
 
 void SettingsFileState::Loaded(LoadResult result, std::int32_t distance) noexcept {
   switch (result) {

@@ -14,6 +14,11 @@
 
 namespace velmora {
 
+// The total once a file that the start-up load could not read has been read at last: the
+// stored total plus the travel counted since the start when the file says the count is kept
+// (`keepCount` 1), else the file's total (0); at the top of the 32-bit range it stops.
+std::int32_t TotalAfterLateRead(int keepCount, std::int32_t stored, std::int32_t counted) noexcept;
+
 class SettingsFileState {
  public:
   // After every load, with what it made of the file and the total it left.

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdint>
+#include <limits>
 #include <vector>
 
 namespace velmora {
@@ -56,6 +57,28 @@ TEST(PeriodicSave, DueForATotalTheFileDoesNotHoldWhileTheDialogIsHidden) {
       }
     }
     EXPECT_EQ(state.PeriodicSaveDue(c.keepCount, c.dialogShown, c.distance), c.due) << c.what;
+  }
+}
+
+// A file the start-up could not read, read at last: the travel counted meanwhile is added to
+// the stored total when the file keeps the count, and the file's total stands when it does not.
+TEST(TotalAfterLateRead, TheStoredTotalPlusTheTravelCountedMeanwhile) {
+  constexpr std::int32_t kTop = std::numeric_limits<std::int32_t>::max();
+  const struct {
+    int keepCount;
+    std::int32_t stored, counted, total;
+  } cases[] = {
+      {1, 1000, 300, 1300},
+      {1, 1000, 0, 1000},
+      {1, 0, 300, 300},
+      {0, 0, 300, 0},
+      {0, 1000, 300, 1000},  // a hand-made file: what it says stands
+      {1, kTop - 10, 300, kTop},
+      {1, -50, 300, 250},
+  };
+  for (const auto& c : cases) {
+    EXPECT_EQ(TotalAfterLateRead(c.keepCount, c.stored, c.counted), c.total)
+        << c.keepCount << " " << c.stored << " + " << c.counted;
   }
 }
 

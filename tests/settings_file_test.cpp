@@ -315,6 +315,16 @@ TEST_F(SettingsFileTest, UnreadableFileReadsAsEmpty) {
   EXPECT_TRUE(fs::is_directory(File() / "inside"));
 }
 
+// While the start-up cannot read a file another program holds, the panel takes the default
+// file's colours instead of the empty fields' black.
+TEST_F(SettingsFileTest, DefaultColoursAreThoseOfTheDefaultFile) {
+  RecordingTargets defaults;
+  ApplyDefaultColours(defaults, ',');
+  Load();  // no file: the default file is written and read
+  ASSERT_EQ(defaults.painted.size(), 7u);
+  EXPECT_EQ(defaults.painted, colours_.painted);
+}
+
 // A save that fails returns false, removes its temporary file and leaves the previous file
 // byte for byte as it was. The faults are ones a test can really make, also as root.
 TEST_F(SettingsFileTest, FailedSaveKeepsThePreviousFile) {

@@ -62,9 +62,10 @@ TEST(CoordinatesText, XThenY) {
 // A scripted cursor for the tick: the fixture's path is what the "system" answers.
 class TickTest : public ::testing::Test {
  protected:
-  static void Query(ScreenPoint& point) {
-    if (failing) return;  // the system could not answer: the point keeps its value
+  static bool Query(ScreenPoint& point) {
+    if (failing) return false;  // the system could not answer: the point keeps its value
     point = cursor;
+    return true;
   }
   void SetUp() override {
     cursor = {100, 100};
@@ -150,6 +151,44 @@ TEST_F(TickTest, AFailedCursorQueryKeepsThePreviousPoint) {
     failing = false;
     TickTo(c.back);
     EXPECT_EQ(distance, c.distance);
+  }
+}
+
+// A start on the lock screen or the secure desktop (after an update signs the user in and
+// locks), and a restart of the tick after an unlock: the system cannot tell the cursor at the
+// start sample, and the first sample it does tell must only set the previous point, not add a
+// step from (0, 0) or from wherever the cursor was before the lock.
+TEST_F(TickTest, TheFirstGoodSampleAfterAStartItCouldNotTakeAddsNothing) {
+  const struct {
+    const char* what;
+    bool tickedBefore;  // the tick ran (from 100, 100) before the start sample
+    int failedTicks;    // ticks that cannot tell the cursor after the start sample
+  } cases[] = {
+      {"at start-up, the first tick tells it", false, 0},
+      {"at start-up, later ticks tell it", false, 3},
+      {"at a restart after the tick ran", true, 0},
+      {"at a restart, later ticks tell it", true, 2},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    samples = {};
+    distance = 7;
+    failing = false;
+    cursor = {100, 100};
+    if (c.tickedBefore) {
+      StartSample(samples, &Query);
+      TickTo({100, 100});
+    }
+    failing = true;
+    StartSample(samples, &Query);
+    for (int i = 0; i < c.failedTicks; ++i) TickTo({900 + i, 700});
+    EXPECT_EQ(distance, 7);
+    failing = false;
+    TickTo({1900, 1100});  // far from the screen's corner and from the last point
+    EXPECT_EQ(distance, 7);
+    EXPECT_EQ(readouts.coordinates, "1900 x 1100");
+    TickTo({1903, 1104});
+    EXPECT_EQ(distance, 12);
   }
 }
 

@@ -3,8 +3,10 @@
 #include <windows.h>
 
 #include "odometer/travel.h"
+#include "settings/held_file.h"
 #include "settings/settings_file.h"
 #include "settings/windows_directory.h"
+#include "windows/constants.h"
 #include "windows/form1.h"
 #include "windows/form2.h"
 #include "windows/locale.h"
@@ -54,6 +56,32 @@ void LoadSettings(bool* wroteDefaults) {
   const LoadResult result = LoadSettings(form1.Tag(), fields, Distance, colours,
                                          UserDecimalSeparator(), wroteDefaults);
   form1.SettingsFile().Loaded(result, Distance);
+  // Fields that no load has filled hold no colour texts, which paint black on black.
+  if (form1.SettingsFile().Source() == FieldsSource::kStartValues) {
+    ApplyDefaultColours(colours, UserDecimalSeparator());
+  }
+}
+
+bool LoadSettingsAtStart(bool* wroteDefaults) {
+  const SettingsFileState& file = GetForm1().SettingsFile();
+  const auto attempt = [&file, wroteDefaults] {
+    LoadSettings(wroteDefaults);
+    return file.Source() == FieldsSource::kStartValues ? FileTry::kHeld : FileTry::kDone;
+  };
+  return RetryWhileHeld(attempt, kStartLoadPatience, kStartLoadPause) == FileTry::kDone;
+}
+
+bool LoadHeldSettings() {
+  Form2Fields fields;
+  Form1& form1 = GetForm1();
+  std::int32_t stored = 0;
+  const LoadResult result = ReadSettings(form1.Tag(), fields, stored, UserDecimalSeparator());
+  if (result == LoadResult::kNotRead) return false;
+  Distance = TotalAfterLateRead(fields.Check1(), stored, Distance);
+  form1.SettingsFile().Loaded(result, stored);
+  WindowColours colours;
+  ApplyColours(fields, colours, ComponentOverflow::kStop);
+  return true;
 }
 
 bool SaveSettings() {

@@ -4,6 +4,8 @@
 
 #include <windows.h>
 
+#include <cstdint>
+
 #include "odometer/colour.h"
 
 namespace velmora {
@@ -40,6 +42,20 @@ inline constexpr UINT kPeriodicSaveInterval = 5 * 60 * 1000;  // ms
 inline constexpr UINT_PTR kTrayRetryTimerId = 3;
 inline constexpr UINT kTrayRetryInterval = 5000;     // ms
 inline constexpr UINT kTrayGiveUpAfter = 60 * 1000;  // ms
+
+// A settings file that another program (an antivirus scan, a backup) holds at start-up: the
+// start-up tries again for a while, then a timer of Form1's tries every few seconds until it
+// reads it.
+inline constexpr std::uint32_t kStartLoadPatience = 2000;  // ms
+inline constexpr std::uint32_t kStartLoadPause = 100;      // ms
+inline constexpr UINT_PTR kLoadRetryTimerId = 4;
+inline constexpr UINT kLoadRetryInterval = 3000;  // ms
+// The timers share Form1's window, and the tray's hook takes its own timer's messages before
+// Form1 sees them: every id must differ.
+static_assert(kTimer1Id != kSaveTimerId && kTimer1Id != kTrayRetryTimerId &&
+                  kTimer1Id != kLoadRetryTimerId && kSaveTimerId != kTrayRetryTimerId &&
+                  kSaveTimerId != kLoadRetryTimerId && kTrayRetryTimerId != kLoadRetryTimerId,
+              "one id a timer");
 
 // Resources.
 inline constexpr int kIconResourceId = 1;

@@ -23,9 +23,11 @@
 #include "windows/apistuff.h"
 #include "windows/constants.h"
 #include "windows/control_ids.h"
+#include "windows/cursor.h"
 #include "windows/form2.h"
 #include "windows/geometry.h"
 #include "windows/locale.h"
+#include "windows/session_notices.h"
 
 namespace velmora {
 
@@ -39,14 +41,6 @@ constexpr Layout kImage1Layout = {15, 0, 1995, 1005};
 constexpr Layout kLabelkmLayout = {30, 765, 1905, 225};
 constexpr Layout kLablethLayout = {45, 495, 1815, 225};
 constexpr Layout kErLayout = {150, 240, 1635, 210};
-
-void CursorPosition(ScreenPoint& point) {
-  POINT cursor = {};
-  if (GetCursorPos(&cursor)) {
-    point.x = cursor.x;
-    point.y = cursor.y;
-  }
-}
 
 std::string VersionText() {
   return IntegerText(VELMORA_VERSION_MAJOR) + "." + IntegerText(VELMORA_VERSION_MINOR);
@@ -102,6 +96,7 @@ StartResult Form1::Load(UINT saveInterval) noexcept {
     return StartResult::kNoTimer;
   }
   SetTimer(Form::hWnd(), kSaveTimerId, saveInterval, nullptr);
+  sessionNotices_.Register(Form::hWnd());
   return Form_Load() ? StartResult::kStarted : StartResult::kNoWindow;
 }
 
@@ -175,6 +170,9 @@ LRESULT Form1::WindowProc(UINT message, WPARAM wParam, LPARAM lParam) noexcept {
     case WM_ENDSESSION:
       OnEndSession(wParam != FALSE);
       return 0;
+    case WM_WTSSESSION_CHANGE:
+      OnSessionChange(wParam);
+      return 0;
     default:
       if (showPanelMessage_ != 0 && message == showPanelMessage_) {
         ComeBack(static_cast<DWORD>(wParam));
@@ -199,7 +197,9 @@ bool Form1::Form_Load() noexcept {
   FindSettingsFolder();
   if (!LoadForm2()) return false;
   bool firstRun = false;  // this run wrote the default file
-  LoadSettings(&firstRun);
+  if (!LoadSettingsAtStart(&firstRun)) {
+    SetTimer(Form::hWnd(), kLoadRetryTimerId, kLoadRetryInterval, nullptr);
+  }
   lastState_ = static_cast<std::int16_t>(
       WindowState() == kStateMinimized ? kStateNormal : WindowState());
   SetCaption(Caption() + VersionText());
@@ -211,7 +211,7 @@ bool Form1::Form_Load() noexcept {
   // While the shell takes the icon, messages sent from other threads are answered: a close
   // among them has already shut the program down, and the start-up ends here.
   if (Form::hWnd() == nullptr) return true;
-  StartSample(samples_, CursorPosition);
+  StartSample(samples_, PhysicalCursorPosition);
   ShowInCorner();
   if (GetForm2().Check2.Value() == 1) Hide();
   return true;
@@ -221,6 +221,7 @@ bool Form1::Form_Load() noexcept {
 // holds them, then the other two forms. A save that fails keeps the previous file and does not
 // hold up the exit.
 void Form1::Form_Unload() noexcept {
+  sessionNotices_.Unregister();
   RemoveTrayIcon();
   SaveSettings();
   UnloadFf();
@@ -232,7 +233,7 @@ void Form1::Form_Resize() noexcept {
 }
 
 void Form1::Timer1_Timer() noexcept {
-  Tick(samples_, Distance, CursorPosition, decimalSeparator_, readouts_);
+  Tick(samples_, Distance, PhysicalCursorPosition, decimalSeparator_, readouts_);
   er.SetCaption(readouts_.coordinates);
   lableth.SetCaption(readouts_.pixels);
   labelkm.SetCaption(readouts_.kilometres);
@@ -245,6 +246,7 @@ void Form1::OnTimer(UINT_PTR id) noexcept {
   switch (id) {
     case kTimer1Id: return Timer1_Timer();
     case kSaveTimerId: return OnSaveTimer();
+    case kLoadRetryTimerId: return OnLoadRetryTimer();
     default: return;
   }
 }
@@ -257,6 +259,13 @@ void Form1::OnSaveTimer() noexcept {
   if (settingsFile_.PeriodicSaveDue(settings.Check1.Value(), settings.Visible(), Distance)) {
     SaveSettings();
   }
+}
+
+// The settings file that the start-up could not read (another program held it) is tried again
+// until it is read, here or by a load of the dialog's Storno. Until then no save writes it.
+void Form1::OnLoadRetryTimer() noexcept {
+  if (settingsFile_.Source() == FieldsSource::kStartValues && !LoadHeldSettings()) return;
+  KillTimer(Form::hWnd(), kLoadRetryTimerId);
 }
 
 // The system is about to suspend, and may never wake (a battery that runs out): save now, as a
@@ -280,7 +289,7 @@ void Form1::Image1_MouseDown(int, int, double x, double y) noexcept {
 void Form1::Image1_MouseMove(int button, int, double, double) noexcept {
   if (button != 1) return;
   dragged_ = true;
-  CursorPosition(samples_.CurPos);
+  LogicalCursorPosition(samples_.CurPos);
   Move(Screen::TwipsPerPixelX() * (samples_.CurPos.x - GrabX),
        Screen::TwipsPerPixelY() * (samples_.CurPos.y - GrabY));
 }
@@ -330,6 +339,24 @@ void Form1::OnSettingChange(WPARAM action) noexcept {
 // The session ends: the process may be ended once this returns, so shut down now.
 void Form1::OnEndSession(bool ending) noexcept {
   if (ending) Unload();
+}
+
+// While the session is locked or disconnected the cursor cannot be read: the tick stops rather
+// than wake the processor a hundred times a second for nothing (the periodic save goes on).
+// Back, it starts again from a fresh sample, so the travel made meanwhile is not counted.
+void Form1::OnSessionChange(WPARAM event) noexcept {
+  switch (SessionChangeOf(event)) {
+    case SessionChange::kAway:
+      if (!tickPaused_) tickPaused_ = KillTimer(Form::hWnd(), kTimer1Id) != FALSE;
+      return;
+    case SessionChange::kBack:
+      if (!tickPaused_) return;
+      StartSample(samples_, PhysicalCursorPosition);
+      tickPaused_ = SetTimer(Form::hWnd(), kTimer1Id, kTimer1Interval, nullptr) == 0;
+      return;
+    case SessionChange::kOther:
+      return;
+  }
 }
 
 // A second start asks the running panel to come back, as a left click on the tray icon does,

@@ -9,6 +9,7 @@
 #include "settings/settings_file_state.h"
 #include "windows/geometry.h"
 #include "windows/handles.h"
+#include "windows/session_notices.h"
 #include "windows/toolkit.h"
 
 namespace velmora {
@@ -56,6 +57,8 @@ class Form1 final : public Form {
   // Window messages that become the events above.
   void OnTimer(UINT_PTR id) noexcept;
   void OnSaveTimer() noexcept;
+  void OnLoadRetryTimer() noexcept;
+  void OnSessionChange(WPARAM event) noexcept;
   void OnPowerBroadcast(WPARAM event) noexcept;
   BOOL OnQueryEndSession() noexcept;
   void OnMouseDown(int button, WPARAM keys, LPARAM at) noexcept;
@@ -78,6 +81,8 @@ class Form1 final : public Form {
   SettingsFileState settingsFile_;
   std::int16_t lastState_ = 0;  // LastState: never 1 (minimised)
   CursorSamples samples_;
+  SessionNotices sessionNotices_;
+  bool tickPaused_ = false;  // the session is locked or disconnected: Timer1 is stopped
   std::int32_t GrabX = 0;
   std::int32_t GrabY = 0;
   TravelReadouts readouts_;

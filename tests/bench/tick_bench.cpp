@@ -7,7 +7,10 @@
 namespace {
 
 velmora::ScreenPoint g_cursor;
-void Query(velmora::ScreenPoint& point) { point = g_cursor; }
+bool Query(velmora::ScreenPoint& point) {
+  point = g_cursor;
+  return true;
+}
 
 // The cursor moves every tick: the worst case, all three texts new.
 void BM_TickMoving(benchmark::State& state) {

@@ -11,7 +11,7 @@
 #   the fault comes back and the program is closed -> it ends cleanly (exit code 0) and the
 #   previous file is intact; the next start shows the last saved total.
 # Last, the file is locked while the program starts: it cannot be read, and what the program
-# then holds must not be written over it.
+# then holds must not be written over it; once free, it is read and the travel is kept.
 # Every fault is undone by a trap, however the case ends.
 source "$(dirname "$0")/lib.sh"
 stress_begin save_faults
@@ -172,8 +172,9 @@ e2e_true "the program ends at last" e2e_wait_exit 20
 e2e_true "the last file is well-formed" stress_well_formed "$E2E_INI"
 
 # Locked while the program starts: it cannot read the file, so its fields hold their start
-# values; once the lock is gone, neither Ok nor the shut-down may write those over the stored
-# total. A later start reads the file as it was.
+# values, and neither Ok nor anything else may write those over the stored total while the lock
+# lasts. Once the lock is gone the program reads the file by itself: the total becomes the stored
+# one plus the travel counted meanwhile, and Ok writes it. A later start reads that.
 echo "-- fault: vl.ini locked while the program starts"
 cp "$E2E_INI" "$WORK/before"
 stored=$(e2e_ini_value value)
@@ -181,7 +182,6 @@ stress_on_exit undo_locked
 apply_locked || e2e_fail "start-up lock: the file could not be locked"
 start_program
 e2e_note "panel at start while locked: $(e2e_text Form1 lableth) (file: $stored)"
-undo_locked
 e2e_open_dialog || e2e_fail "start-up lock: the dialog did not open"
 e2e_probe click $D Command1 >/dev/null
 if e2e_wait_for 10 message_box_open; then
@@ -192,11 +192,21 @@ else
   e2e_fail "start-up lock: Ok saved over a file the program never read"
 fi
 e2e_true "start-up lock: the file is intact after Ok" cmp -s "$E2E_INI" "$WORK/before"
+counted=$(e2e_text Form1 lableth)
+undo_locked
+file_read() { [ "$(e2e_text $D Text2)" = "$(e2e_ini_value bbg "$WORK/before")" ]; }
+e2e_true "start-up lock: once free, the program reads the file" e2e_wait_for 15 file_read
+total=$(e2e_text Form1 lableth)
+e2e_expect "start-up lock: the total is the stored one plus the travel counted meanwhile" \
+  "$total" $((stored + counted))
+e2e_probe click $D Command1 >/dev/null
+e2e_true "start-up lock: then Ok saves" e2e_wait_for 10 e2e_dialog_is 0
+e2e_expect "start-up lock: the file holds that total" "$(e2e_ini_value value)" "$total"
 e2e_probe close Form1 >/dev/null
 e2e_true "start-up lock: the program ends" e2e_wait_exit 20
-e2e_true "start-up lock: the file is intact after the shut-down" cmp -s "$E2E_INI" "$WORK/before"
 start_program
-e2e_expect "start-up lock: the next start shows the stored total" "$(e2e_text Form1 lableth)" "$stored"
+e2e_expect "start-up lock: the next start shows the saved total" \
+  "$(e2e_text Form1 lableth)" "$total"
 e2e_probe close Form1 >/dev/null
 e2e_wait_exit 20
 e2e_end

@@ -56,6 +56,48 @@ TEST_F(HeldSettingsFile, OpenedWithoutSharingItIsNeitherReadNorReplaced) {
   EXPECT_EQ(ReadBytes(file_).substr(0, 20), "value=7\r\nnulovat=1\r\n");
 }
 
+// Another program's handle, closed after a while on a thread of its own.
+struct Release {
+  HANDLE file;
+  DWORD after;  // ms
+};
+
+DWORD WINAPI ReleaseLater(void* param) {
+  const auto* release = static_cast<const Release*>(param);
+  Sleep(release->after);
+  CloseHandle(release->file);
+  return 0;
+}
+
+// Held by a scan or a backup, which lets others read and write the file but not replace it:
+// the save waits about a second for it, so a short hold costs nothing and a long one fails as
+// any save that cannot write, the previous file whole.
+TEST_F(HeldSettingsFile, OpenedWithoutLettingOthersReplaceItIsWaitedForASecond) {
+  const struct {
+    DWORD hold;  // ms from the save's start
+    bool saved;
+  } cases[] = {{300, true}, {3000, false}};
+  for (const auto& c : cases) {
+    const std::string previous = "value=31\r\nnulovat=1\r\n";
+    std::ofstream(file_, std::ios::binary) << previous;
+    HANDLE hold = CreateFileA(file_.string().c_str(), GENERIC_READ,
+                              FILE_SHARE_READ | FILE_SHARE_WRITE, nullptr, OPEN_EXISTING,
+                              FILE_ATTRIBUTE_NORMAL, nullptr);
+    ASSERT_NE(hold, INVALID_HANDLE_VALUE);
+    Release release = {hold, c.hold};
+    HANDLE releaser = CreateThread(nullptr, 0, ReleaseLater, &release, 0, nullptr);
+    ASSERT_NE(releaser, nullptr);
+    const testing::PlainFields fields(1, 1, {"1", "2", "3", "4", "5", "6"});
+    EXPECT_EQ(SaveSettings(folder_, fields, 7, FieldsSource::kSettingsFile), c.saved) << c.hold;
+    WaitForSingleObject(releaser, INFINITE);
+    CloseHandle(releaser);
+    const std::string content = ReadBytes(file_);
+    EXPECT_EQ(c.saved ? content.substr(0, 20) : content,
+              c.saved ? "value=7\r\nnulovat=1\r\n" : previous) << c.hold;
+    EXPECT_FALSE(fs::exists(root_ / "vl.ini.tmp")) << c.hold;
+  }
+}
+
 TEST(WindowsDirectory, IsAnExistingFolder) {
   const std::string directory = WindowsDirectory();
   ASSERT_FALSE(directory.empty());

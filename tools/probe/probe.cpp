@@ -59,6 +59,15 @@
 //   balloon                    the notification balloons on screen (visible tooltip windows with
 //                              the balloon style, of any process: Wine's tray shows them), one
 //                              a line with its rectangle; exit 1 when none is shown
+//   hold PATH MS [FORM NAME]   opens an existing file as an antivirus scan or a backup does,
+//                              letting others read and write it but not delete or replace it,
+//                              and prints "held"; with FORM NAME it then presses that button
+//                              (BM_CLICK, posted) and waits until the program has begun to save
+//                              (PATH.tmp exists; up to 30 s); it holds the file MS milliseconds
+//                              more and closes it
+//   session FORM EVENT         sends WM_WTSSESSION_CHANGE for this session; EVENT is lock,
+//                              unlock, consoledisconnect, consoleconnect, remotedisconnect or
+//                              remoteconnect
 #include <windows.h>
 #include <commctrl.h>
 #include <shellapi.h>
@@ -674,6 +683,53 @@ int main(int argc, char** argv) {
     int count = 0;
     EnumWindows(PrintBalloon, reinterpret_cast<LPARAM>(&count));
     return count > 0 ? 0 : 1;
+  if (command == "hold") {
+    const std::wstring path = Wide(arg(2));
+    const DWORD ms = static_cast<DWORD>(std::atol(arg(3)));
+    HANDLE file = CreateFileW(path.c_str(), GENERIC_READ, FILE_SHARE_READ | FILE_SHARE_WRITE,
+                              nullptr, OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr);
+    if (file == INVALID_HANDLE_VALUE) {
+      std::printf("cannot open %s (error %lu)\n", arg(2), GetLastError());
+      return 1;
+    }
+    std::printf("held\n");
+    std::fflush(stdout);
+    if (argc > 5) {
+      PostMessageW(Control(TargetOf(argv[4]), argv[5]), BM_CLICK, 0, 0);
+      const std::wstring temporary = path + L".tmp";
+      for (int waited = 0; GetFileAttributesW(temporary.c_str()) == INVALID_FILE_ATTRIBUTES &&
+                           waited < 30000;
+           ++waited) {
+        Sleep(1);
+      }
+    }
+    Sleep(ms);
+    CloseHandle(file);
+    return 0;
+  }
+  if (command == "session") {
+    const struct {
+      const char* name;
+      WPARAM event;
+    } events[] = {
+        {"lock", WTS_SESSION_LOCK},
+        {"unlock", WTS_SESSION_UNLOCK},
+        {"consoledisconnect", WTS_CONSOLE_DISCONNECT},
+        {"consoleconnect", WTS_CONSOLE_CONNECT},
+        {"remotedisconnect", WTS_REMOTE_DISCONNECT},
+        {"remoteconnect", WTS_REMOTE_CONNECT},
+    };
+    HWND window = FormWindow(arg(2));
+    const std::string what = arg(3);
+    for (const auto& event : events) {
+      if (what != event.name) continue;
+      DWORD session = 0;
+      ProcessIdToSessionId(GetCurrentProcessId(), &session);
+      // Sent, so that the program has acted on it when the probe ends.
+      Ask(window, WM_WTSSESSION_CHANGE, event.event, static_cast<LPARAM>(session));
+      return 0;
+    }
+    return Usage();
   }
   return Usage();
 }

@@ -1,0 +1,57 @@
+#!/usr/bin/env bash
+# Ok while another program holds the settings file for a moment, as an antivirus scan or a
+# backup does with a file just written: opened for reading and writing by others but not for
+# replacing. The save waits for it for about a second, so a hold of 0.3 s costs nothing; a hold
+# of 5 s fails as any save that cannot write: Ok tells the user, the dialog stays open and the
+# previous file stays whole.
+source "$(dirname "$0")/lib.sh"
+e2e_begin held_save
+D=Form2
+
+message_box_open() { e2e_probe msgbox >/dev/null; }
+message_box_gone() { ! message_box_open; }
+# hold_while_ok MS: holds the file from before Ok is pressed until MS ms after the save began.
+hold_while_ok() {
+  rm -f "$E2E_DIR/hold.out"
+  "$WINE64" "$E2E_BUILD/velmora_probe.exe" hold 'C:\windows\vl.ini' "$1" $D Command1 \
+    >"$E2E_DIR/hold.out" 2>&1 &
+  HOLD_PID=$!
+  e2e_wait_for 20 grep -q held "$E2E_DIR/hold.out"
+}
+trap 'kill -9 ${HOLD_PID:-} 2>/dev/null; e2e_cleanup' EXIT
+
+e2e_write_standard_ini 1000
+xdotool mousemove 100 100
+e2e_start
+e2e_wait_panel
+e2e_open_dialog || e2e_fail "the dialog did not open"
+e2e_probe move $D 100 100
+e2e_settle_cursor 300 400
+e2e_probe settext $D Text4 33
+total=$(e2e_text Form1 lableth)
+e2e_true "another program holds the file as Ok is pressed" hold_while_ok 300
+e2e_true "held for 0.3 s: Ok saves and hides the dialog" e2e_wait_dialog_is 0 15
+e2e_true "without a message box" message_box_gone
+wait $HOLD_PID
+e2e_expect "the file holds the new total" "$(e2e_ini_value value)" "$total"
+e2e_expect "and the new colour" "$(e2e_ini_value btr)" 33
+e2e_true "no temporary file is left" test ! -e "$E2E_WINDOWS/vl.ini.tmp"
+
+e2e_open_dialog || e2e_fail "the dialog did not open again"
+e2e_probe settext $D Text4 44
+xdotool mousemove 600 400; sleep 0.3
+cp "$E2E_INI" "$E2E_DIR/before"
+e2e_true "another program holds the file again as Ok is pressed" hold_while_ok 5000
+e2e_true "held for 5 s: Ok tells the user" e2e_wait_for 10 message_box_open
+e2e_true "the previous file is whole" cmp -s "$E2E_INI" "$E2E_DIR/before"
+e2e_true "no temporary file is left" test ! -e "$E2E_WINDOWS/vl.ini.tmp"
+wait $HOLD_PID
+e2e_probe pressmsgbox >/dev/null
+e2e_wait_for 5 message_box_gone
+e2e_expect "the dialog stays open" "$(e2e_window_field visible $D)" 1
+total=$(e2e_text Form1 lableth)
+e2e_probe click $D Command1 >/dev/null
+e2e_true "once free, Ok saves" e2e_wait_dialog_is 0 10
+e2e_expect "the new total" "$(e2e_ini_value value)" "$total"
+e2e_expect "and the new colour" "$(e2e_ini_value btr)" 44
+e2e_end
