@@ -683,6 +683,7 @@ int main(int argc, char** argv) {
     int count = 0;
     EnumWindows(PrintBalloon, reinterpret_cast<LPARAM>(&count));
     return count > 0 ? 0 : 1;
+  }
   if (command == "hold") {
     const std::wstring path = Wide(arg(2));
     const DWORD ms = static_cast<DWORD>(std::atol(arg(3)));
