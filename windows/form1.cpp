@@ -1,10 +1,12 @@
 // Form1: the panel, the program's start-up form. A borderless 1995 x 1005 twip popup that
-// floats above all windows in the bottom-right corner, off the taskbar, showing the title, the
-// cursor coordinates and the two totals. Its timer drives the odometer every 10 ms, also while
-// the panel is hidden; a second timer saves the settings file every five minutes while the
+// floats above all windows in the bottom-right corner of the work area (above the taskbar),
+// off the taskbar, showing the title, the cursor coordinates and the two totals. Its timer
+// drives the odometer every 10 ms, also while the panel is hidden, but not while the session is
+// locked or disconnected; a second timer saves the settings file every five minutes while the
 // total changes, and the file is saved too when the system suspends or asks to end the session.
 // Image1, the mouse area over the whole window (its left edge 15 twips in), drags the panel
-// with the left button alone and hides it on a double-click.
+// with the left button alone and hides it on a double-click. A panel the user has not dragged
+// follows the work area; none is ever left off every monitor.
 //
 // What must stay true: start-up and shut-down run in their fixed order (Form_Load,
 // Form_Unload); Form_Load is where Form2 and ff are created, and nothing refers to them before;

@@ -20,12 +20,7 @@ hold_while_ok() {
 }
 trap 'kill -9 ${HOLD_PID:-} 2>/dev/null; e2e_cleanup' EXIT
 
-e2e_write_standard_ini 1000
-xdotool mousemove 100 100
-e2e_start
-e2e_wait_panel
-e2e_open_dialog || e2e_fail "the dialog did not open"
-e2e_probe move $D 100 100
+e2e_start_with_dialog 1000
 e2e_settle_cursor 300 400
 e2e_probe settext $D Text4 33
 total=$(e2e_text Form1 lableth)

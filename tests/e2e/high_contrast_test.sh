@@ -12,12 +12,7 @@ D=Form2
   >/dev/null 2>&1 || e2e_fail "the window-text colour could not be set"
 timeout 30 "$WINESERVER" -w  # the registry is saved before the program's start reads it
 
-e2e_write_standard_ini 0
-xdotool mousemove 100 100
-e2e_start
-e2e_wait_panel
-e2e_open_dialog || e2e_fail "the dialog did not open"
-e2e_probe move $D 100 100  # off the panel
+e2e_start_with_dialog 0
 e2e_probe click $D Command3  # the page with the boxes
 boxes_shown() { [ "$(e2e_probe children $D | awk -F'\t' '$1 == "Text6" { print $3 }')" = 1 ]; }
 e2e_true "the page with the colour boxes is shown" e2e_wait_for 5 boxes_shown

@@ -333,6 +333,18 @@ e2e_open_dialog() {
   return 1
 }
 
+# e2e_start_with_dialog TOTAL: the standard settings file with the total TOTAL, the program
+# started with the cursor at (100, 100), and its dialog opened as the user does and moved to
+# (100, 100), off the panel.
+e2e_start_with_dialog() {
+  e2e_write_standard_ini "$1"
+  xdotool mousemove 100 100
+  e2e_start
+  e2e_wait_panel
+  e2e_open_dialog || e2e_fail "the dialog did not open"
+  e2e_probe move Form2 100 100
+}
+
 e2e_shot() { import -window root "$E2E_SHOTS/$1.png" 2>/dev/null; }
 
 # The colour of one screen pixel as RRGGBB.

@@ -6,12 +6,7 @@ source "$(dirname "$0")/lib.sh"
 e2e_begin storno_locked
 D=Form2
 
-e2e_write_standard_ini 1000
-xdotool mousemove 100 100
-e2e_start
-e2e_wait_panel
-e2e_open_dialog || e2e_fail "the dialog did not open"
-e2e_probe move $D 100 100
+e2e_start_with_dialog 1000
 xdotool mousemove 300 100; sleep 0.5
 before=$(e2e_text Form1 lableth)
 e2e_true "the total has grown past the stored one" test "$before" -gt 1000
