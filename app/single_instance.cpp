@@ -34,13 +34,21 @@ SingleInstance::~SingleInstance() {
   if (mutex_ != nullptr) CloseHandle(mutex_);
 }
 
-bool SingleInstance::Claim() noexcept {
+SingleInstance::Mutex SingleInstance::Create() noexcept {
   mutex_ = CreateMutexW(nullptr, TRUE, kSingleInstanceMutexName);
-  if (mutex_ == nullptr) return true;  // no guard to be had: run
-  if (GetLastError() != ERROR_ALREADY_EXISTS) {
-    owned_ = true;
-    return true;
+  if (mutex_ == nullptr) {
+    // A program run as administrator made the mutex with rights that keep the user's own
+    // starts from opening it: it runs all the same.
+    return GetLastError() == ERROR_ACCESS_DENIED ? Mutex::kHeld : Mutex::kNone;
   }
+  if (GetLastError() == ERROR_ALREADY_EXISTS) return Mutex::kHeld;
+  owned_ = true;
+  return Mutex::kOwned;
+}
+
+bool SingleInstance::Claim() noexcept {
+  const Mutex first = Create();
+  if (first != Mutex::kHeld) return true;  // owned, or no guard to be had: run
 
   // The answer is a thread message: this thread's queue must exist before anyone posts to it.
   MSG unused = {};
@@ -57,15 +65,19 @@ bool SingleInstance::Claim() noexcept {
     const DWORD waited = GetTickCount() - started;
     if (waited >= kHandOverWait) return false;
     const DWORD left = kHandOverWait - waited;
-    const DWORD result = MsgWaitForMultipleObjects(1, &mutex_, FALSE,
+    const DWORD handles = mutex_ != nullptr ? 1 : 0;
+    const DWORD result = MsgWaitForMultipleObjects(handles, &mutex_, FALSE,
                                                    left < kLookAgain ? left : kLookAgain,
                                                    QS_POSTMESSAGE);
     // The running program has ended (or was killed): this start takes its place.
-    if (result == WAIT_OBJECT_0 || result == WAIT_ABANDONED_0) {
+    if (handles == 1 && (result == WAIT_OBJECT_0 || result == WAIT_ABANDONED_0)) {
       owned_ = true;
       return true;
     }
     if (Answered(request)) return false;
+    // A mutex this start may not open cannot be waited on: the program that made it has ended
+    // once the mutex can be made anew.
+    if (handles == 0 && Create() == Mutex::kOwned) return true;
   }
 }
 

@@ -21,6 +21,13 @@ class SingleInstance {
   bool Claim() noexcept;
 
  private:
+  enum class Mutex {
+    kOwned,  // made by this start: no program runs
+    kHeld,   // a running program holds it (mutex_ may be null: one that may not be opened)
+    kNone,   // none could be made
+  };
+  Mutex Create() noexcept;
+
   HANDLE mutex_ = nullptr;
   bool owned_ = false;
 };

@@ -60,7 +60,7 @@ extern TrayHost* HookedForm;
 extern const Menu* TrayMenu;
 extern WNDPROC OldWindowProc;
 extern NotifyIconDataV1 TrayData;
-// Every call to the shell about the icon goes through it.
+// Every call to the shell about the icon goes through it, but the balloon's (Unicode, once).
 extern TrayIconKeeper TrayIcon;
 
 // The tip field: the text (cut to 63 characters so the terminating NUL always fits), one NUL,

@@ -64,11 +64,18 @@ void LoadSettings(bool* wroteDefaults) {
 
 bool LoadSettingsAtStart(bool* wroteDefaults) {
   const SettingsFileState& file = GetForm1().SettingsFile();
-  const auto attempt = [&file, wroteDefaults] {
-    LoadSettings(wroteDefaults);
+  bool wrote = false;
+  const auto attempt = [&file, &wrote] {
+    bool wroteNow = false;
+    LoadSettings(&wroteNow);
+    // The default file written by one try and held by a scanner at the next is still this run's.
+    wrote = wrote || wroteNow;
     return file.Source() == FieldsSource::kStartValues ? FileTry::kHeld : FileTry::kDone;
   };
-  return RetryWhileHeld(attempt, kStartLoadPatience, kStartLoadPause) == FileTry::kDone;
+  const bool read =
+      RetryWhileHeld(attempt, kStartLoadPatience, kStartLoadPause) == FileTry::kDone;
+  if (wroteDefaults != nullptr) *wroteDefaults = wrote;
+  return read;
 }
 
 bool LoadHeldSettings() {

@@ -225,6 +225,7 @@ bool Form1::Form_Load() noexcept {
 void Form1::Form_Unload() noexcept {
   sessionNotices_.Unregister();
   RemoveTrayIcon();
+  ReadHeldFileBeforeSave();
   SaveSettings();
   UnloadFf();
   UnloadForm2();
@@ -264,21 +265,33 @@ void Form1::OnSaveTimer() noexcept {
 }
 
 // The settings file that the start-up could not read (another program held it) is tried again
-// until it is read, here or by a load of the dialog's Storno. Until then no save writes it.
+// until it is read, here or by the dialog's Storno. Until then no save writes it. An open
+// dialog takes the file's values too: until now it showed only the fields' start values, and the
+// file's are what Ok may then write.
 void Form1::OnLoadRetryTimer() noexcept {
   if (settingsFile_.Source() == FieldsSource::kStartValues && !LoadHeldSettings()) return;
   KillTimer(Form::hWnd(), kLoadRetryTimerId);
 }
 
+// Before a save on the way out (the program ends, the session ends, the system suspends): a
+// file the start-up could not read, free by now, is read first, or the save would be refused
+// and the run's travel lost.
+void Form1::ReadHeldFileBeforeSave() noexcept {
+  if (settingsFile_.Source() == FieldsSource::kStartValues) LoadHeldSettings();
+}
+
 // The system is about to suspend, and may never wake (a battery that runs out): save now, as a
 // shut-down would.
 void Form1::OnPowerBroadcast(WPARAM event) noexcept {
-  if (event == PBT_APMSUSPEND) SaveSettings();
+  if (event != PBT_APMSUSPEND) return;
+  ReadHeldFileBeforeSave();
+  SaveSettings();
 }
 
 // The session may end: save now, then say yes. WM_ENDSESSION saves again and shuts down when
 // the end comes; if it does not, the program runs on.
 BOOL Form1::OnQueryEndSession() noexcept {
+  ReadHeldFileBeforeSave();
   SaveSettings();
   return TRUE;
 }
@@ -347,17 +360,12 @@ void Form1::OnEndSession(bool ending) noexcept {
 // than wake the processor a hundred times a second for nothing (the periodic save goes on).
 // Back, it starts again from a fresh sample, so the travel made meanwhile is not counted.
 void Form1::OnSessionChange(WPARAM event) noexcept {
-  switch (SessionChangeOf(event)) {
-    case SessionChange::kAway:
-      if (!tickPaused_) tickPaused_ = KillTimer(Form::hWnd(), kTimer1Id) != FALSE;
-      return;
-    case SessionChange::kBack:
-      if (!tickPaused_) return;
-      StartSample(samples_, PhysicalCursorPosition);
-      tickPaused_ = SetTimer(Form::hWnd(), kTimer1Id, kTimer1Interval, nullptr) == 0;
-      return;
-    case SessionChange::kOther:
-      return;
+  session_.Take(event);
+  if (session_.Away()) {
+    if (!tickPaused_) tickPaused_ = KillTimer(Form::hWnd(), kTimer1Id) != FALSE;
+  } else if (tickPaused_) {
+    StartSample(samples_, PhysicalCursorPosition);
+    tickPaused_ = SetTimer(Form::hWnd(), kTimer1Id, kTimer1Interval, nullptr) == 0;
   }
 }
 

@@ -57,6 +57,7 @@ class Form1 final : public Form {
   // Window messages that become the events above.
   void OnTimer(UINT_PTR id) noexcept;
   void OnSaveTimer() noexcept;
+  void ReadHeldFileBeforeSave() noexcept;
   void OnLoadRetryTimer() noexcept;
   void OnSessionChange(WPARAM event) noexcept;
   void OnPowerBroadcast(WPARAM event) noexcept;
@@ -82,6 +83,7 @@ class Form1 final : public Form {
   std::int16_t lastState_ = 0;  // LastState: never 1 (minimised)
   CursorSamples samples_;
   SessionNotices sessionNotices_;
+  SessionPresence session_;
   bool tickPaused_ = false;  // the session is locked or disconnected: Timer1 is stopped
   std::int32_t GrabX = 0;
   std::int32_t GrabY = 0;

@@ -332,8 +332,14 @@ void Form2::Command1_Click() noexcept {
 // Storno: the fields, the total and the colours come back from the file. A file that cannot be
 // read just now (another program holds it) leaves them as they are, and the saves after it go
 // ahead as before.
+// Storno brings back what the file holds. A file the start-up could not read (another program
+// held it) is read as the late read does, so that the travel counted meanwhile is kept.
 void Form2::Command2_Click() noexcept {
-  LoadSettings();
+  if (GetForm1().SettingsFile().Source() == FieldsSource::kStartValues) {
+    LoadHeldSettings();
+  } else {
+    LoadSettings();
+  }
   Hide();
 }
 

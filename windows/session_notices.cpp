@@ -2,6 +2,8 @@
 
 #include <wtsapi32.h>
 
+#include "windows/toolkit.h"
+
 namespace velmora {
 
 namespace {
@@ -16,24 +18,21 @@ Proc ProcOf(HMODULE library, const char* name) noexcept {
 
 }  // namespace
 
-SessionChange SessionChangeOf(WPARAM event) noexcept {
+void SessionPresence::Take(WPARAM event) noexcept {
   switch (event) {
-    case WTS_SESSION_LOCK:
+    case WTS_SESSION_LOCK: locked_ = true; return;
+    case WTS_SESSION_UNLOCK: locked_ = false; return;
     case WTS_CONSOLE_DISCONNECT:
-    case WTS_REMOTE_DISCONNECT:
-      return SessionChange::kAway;
-    case WTS_SESSION_UNLOCK:
+    case WTS_REMOTE_DISCONNECT: disconnected_ = true; return;
     case WTS_CONSOLE_CONNECT:
-    case WTS_REMOTE_CONNECT:
-      return SessionChange::kBack;
-    default:
-      return SessionChange::kOther;
+    case WTS_REMOTE_CONNECT: disconnected_ = false; return;
+    default: return;
   }
 }
 
 void SessionNotices::Register(HWND window) noexcept {
   Unregister();
-  HMODULE library = LoadLibraryW(L"wtsapi32.dll");
+  HMODULE library = LoadSystemLibrary(L"wtsapi32.dll");
   if (library == nullptr) return;
   const auto registerFor = ProcOf<RegisterProc>(library, "WTSRegisterSessionNotification");
   if (registerFor == nullptr || !registerFor(window, NOTIFY_FOR_THIS_SESSION)) {

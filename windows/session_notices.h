@@ -7,13 +7,20 @@
 
 namespace velmora {
 
-// What a notice means for the tick.
-enum class SessionChange {
-  kAway,   // locked or disconnected: the cursor cannot be read
-  kBack,   // unlocked or connected again
-  kOther,  // a logon, a logoff, a remote control change: nothing for the tick
+// Whether the session is away, as its notices tell: locked, or disconnected, or both. The two
+// are kept apart, since a Remote Desktop reconnect to a locked session connects before it
+// unlocks: the cursor can be read only once both are over.
+class SessionPresence {
+ public:
+  // Takes one notice (WM_WTSSESSION_CHANGE's wParam); others (a logon, a remote control change)
+  // change nothing.
+  void Take(WPARAM event) noexcept;
+  bool Away() const noexcept { return locked_ || disconnected_; }
+
+ private:
+  bool locked_ = false;
+  bool disconnected_ = false;
 };
-SessionChange SessionChangeOf(WPARAM event) noexcept;
 
 // Asks the system for the notices for one window. The functions are wtsapi32's, loaded by name
 // so that the program file imports only what every Windows loads at start; without them there

@@ -103,6 +103,16 @@ void AllowFromLowerProcesses(HWND window, UINT message) noexcept {
   if (allow != nullptr) allow(window, message, MSGFLT_ALLOW, nullptr);
 }
 
+HMODULE LoadSystemLibrary(const wchar_t* name) noexcept {
+  wchar_t path[MAX_PATH];
+  const UINT length = GetSystemDirectoryW(path, MAX_PATH);
+  const size_t nameLength = static_cast<size_t>(lstrlenW(name));
+  if (length == 0 || length + 1 + nameLength >= MAX_PATH) return nullptr;
+  path[length] = L'\\';
+  lstrcpynW(path + length + 1, name, static_cast<int>(MAX_PATH - length - 1));
+  return LoadLibraryW(path);
+}
+
 int MsgBox(HWND owner, std::string_view text, std::string_view title, UINT flags) noexcept {
   const CommonControlsLook look;
   return MessageBoxW(owner, WideFromText(text).c_str(), WideFromText(title).c_str(), flags);

@@ -52,6 +52,10 @@ const wchar_t* FormFontFace(int dpi, bool (*trueTypeInstalled)(const wchar_t* fa
 // changes and the program runs on.
 void AllowFromLowerProcesses(HWND window, UINT message) noexcept;
 
+// Loads a DLL of the system's by its full path in the system folder, never from the program's
+// own folder (a Downloads folder may hold a planted one of the same name); null when it cannot.
+HMODULE LoadSystemLibrary(const wchar_t* name) noexcept;
+
 // A message box with the given owner, in the look of the common controls 6; returns the button
 // pressed.
 int MsgBox(HWND owner, std::string_view text, std::string_view title, UINT flags) noexcept;

@@ -36,7 +36,7 @@ painted() {
   import -window root "$E2E_DIR/dialog.png" 2>/dev/null
   [ "$(box_colours Text6 | cut -d' ' -f1)" = "${tint[Text6]}" ]
 }
-e2e_wait_for 5 painted
+e2e_true "the page with the boxes is painted" e2e_wait_for 5 painted
 e2e_shot high-contrast-dialog
 for box in Text1 Text2 Text3 Text4 Text5 Text6; do
   read -r colour dark < <(box_colours $box)

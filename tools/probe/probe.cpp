@@ -698,9 +698,9 @@ int main(int argc, char** argv) {
     if (argc > 5) {
       PostMessageW(Control(TargetOf(argv[4]), argv[5]), BM_CLICK, 0, 0);
       const std::wstring temporary = path + L".tmp";
-      for (int waited = 0; GetFileAttributesW(temporary.c_str()) == INVALID_FILE_ATTRIBUTES &&
-                           waited < 30000;
-           ++waited) {
+      const DWORD started = GetTickCount();
+      while (GetFileAttributesW(temporary.c_str()) == INVALID_FILE_ATTRIBUTES &&
+             GetTickCount() - started < 30000) {
         Sleep(1);
       }
     }
