@@ -279,6 +279,9 @@ LoadResult ReadSettingsFile(std::FILE* file, SettingsFields& fields, std::int32_
   return LoadResult::kRead;
 }
 
+namespace {
+
+// LoadSettings without the painting.
 LoadResult ReadSettings(const std::string& folder, SettingsFields& fields,
                         std::int32_t& distance, char decimalSeparator, bool* wroteDefaults) {
   bool missing = false;
@@ -294,6 +297,8 @@ LoadResult ReadSettings(const std::string& folder, SettingsFields& fields,
   }
   return ReadSettingsFile(file.get(), fields, distance, decimalSeparator);
 }
+
+}  // namespace
 
 void ApplyDefaultColours(ColourTargets& colours, char decimalSeparator) {
   const ReadValues values = DefaultValues(decimalSeparator);

@@ -58,11 +58,6 @@ LoadResult LoadSettings(const std::string& folder, SettingsFields& fields, std::
                         ColourTargets& colours, char decimalSeparator,
                         bool* wroteDefaults = nullptr);
 
-// LoadSettings without the painting: reads the file into the fields and `distance` and says
-// what it made of it.
-LoadResult ReadSettings(const std::string& folder, SettingsFields& fields, std::int32_t& distance,
-                        char decimalSeparator, bool* wroteDefaults = nullptr);
-
 // Paints the default file's colours, leaving the fields as they are: what the panel shows while
 // the fields hold no colours yet (the file is held by another program), so that it stays
 // readable instead of black on black.

@@ -49,46 +49,40 @@ void FindSettingsFolder() {
   GetForm1().SetTag(SettingsFolderFrom(WindowsDirectory()));
 }
 
-void LoadSettings(bool* wroteDefaults) {
+bool LoadSettings(bool* wroteDefaults) {
   Form2Fields fields;
   WindowColours colours;
   Form1& form1 = GetForm1();
-  const LoadResult result = LoadSettings(form1.Tag(), fields, Distance, colours,
+  SettingsFileState& file = form1.SettingsFile();
+  // Until a load has read the file, the travel counted so far is this run's alone (none at the
+  // start-up's first load): once read, it goes on top of the stored total.
+  const bool firstRead = file.Source() == FieldsSource::kStartValues;
+  std::int32_t stored = Distance;
+  const LoadResult result = LoadSettings(form1.Tag(), fields, stored, colours,
                                          UserDecimalSeparator(), wroteDefaults);
-  form1.SettingsFile().Loaded(result, Distance);
+  Distance = firstRead && result != LoadResult::kNotRead
+                 ? TotalAfterLateRead(fields.Check1(), stored, Distance)
+                 : stored;
+  file.Loaded(result, stored);
+  if (file.Source() == FieldsSource::kSettingsFile) return true;
   // Fields that no load has filled hold no colour texts, which paint black on black.
-  if (form1.SettingsFile().Source() == FieldsSource::kStartValues) {
-    ApplyDefaultColours(colours, UserDecimalSeparator());
-  }
+  ApplyDefaultColours(colours, UserDecimalSeparator());
+  return false;
 }
 
 bool LoadSettingsAtStart(bool* wroteDefaults) {
-  const SettingsFileState& file = GetForm1().SettingsFile();
   bool wrote = false;
-  const auto attempt = [&file, &wrote] {
+  const auto attempt = [&wrote] {
     bool wroteNow = false;
-    LoadSettings(&wroteNow);
+    const bool read = LoadSettings(&wroteNow);
     // The default file written by one try and held by a scanner at the next is still this run's.
     wrote = wrote || wroteNow;
-    return file.Source() == FieldsSource::kStartValues ? FileTry::kHeld : FileTry::kDone;
+    return read ? FileTry::kDone : FileTry::kHeld;
   };
   const bool read =
       RetryWhileHeld(attempt, kStartLoadPatience, kStartLoadPause) == FileTry::kDone;
   if (wroteDefaults != nullptr) *wroteDefaults = wrote;
   return read;
-}
-
-bool LoadHeldSettings() {
-  Form2Fields fields;
-  Form1& form1 = GetForm1();
-  std::int32_t stored = 0;
-  const LoadResult result = ReadSettings(form1.Tag(), fields, stored, UserDecimalSeparator());
-  if (result == LoadResult::kNotRead) return false;
-  Distance = TotalAfterLateRead(fields.Check1(), stored, Distance);
-  form1.SettingsFile().Loaded(result, stored);
-  WindowColours colours;
-  ApplyColours(fields, colours, ComponentOverflow::kStop);
-  return true;
 }
 
 bool SaveSettings() {

@@ -11,17 +11,16 @@ namespace velmora {
 // The Windows directory with one trailing backslash, into Form1's Tag.
 void FindSettingsFolder();
 // Reads the settings file into Form2's controls and Distance (the first access creates Form2,
-// hidden) and applies the colours; what it made of the file goes to Form1's SettingsFile. While
-// no load has read the file, the colours are the default file's. `wroteDefaults`, when given,
-// tells whether the load wrote the default file.
-void LoadSettings(bool* wroteDefaults = nullptr);
+// hidden) and applies the colours; what it made of the file goes to Form1's SettingsFile. The
+// first load that reads the file (the start-up's, or a later one when another program held the
+// file at start-up) sets the total to the stored one plus the travel counted until then, when
+// the count is kept. While no load has read the file, the colours are the default file's and the
+// saves are refused. True once a load has read the file. `wroteDefaults`, when given, tells
+// whether the load wrote the default file.
+bool LoadSettings(bool* wroteDefaults = nullptr);
 // The start-up's LoadSettings: a file that another program holds is tried again for about two
 // seconds. True once it was read.
 bool LoadSettingsAtStart(bool* wroteDefaults);
-// Reads the file that the start-up load could not read, once it can: the fields and colours
-// become the file's, the total the stored one plus the travel counted since the start (when the
-// count is kept), and the saves may write again. False while it still cannot be read.
-bool LoadHeldSettings();
 // Writes the settings file; false when it could not be written (the old file is then kept) or
 // when the fields hold only their start values because the start-up load could not read the
 // file.

@@ -269,7 +269,7 @@ void Form1::OnSaveTimer() noexcept {
 // dialog takes the file's values too: until now it showed only the fields' start values, and the
 // file's are what Ok may then write.
 void Form1::OnLoadRetryTimer() noexcept {
-  if (settingsFile_.Source() == FieldsSource::kStartValues && !LoadHeldSettings()) return;
+  if (settingsFile_.Source() == FieldsSource::kStartValues && !LoadSettings()) return;
   KillTimer(Form::hWnd(), kLoadRetryTimerId);
 }
 
@@ -277,7 +277,7 @@ void Form1::OnLoadRetryTimer() noexcept {
 // file the start-up could not read, free by now, is read first, or the save would be refused
 // and the run's travel lost.
 void Form1::ReadHeldFileBeforeSave() noexcept {
-  if (settingsFile_.Source() == FieldsSource::kStartValues) LoadHeldSettings();
+  if (settingsFile_.Source() == FieldsSource::kStartValues) LoadSettings();
 }
 
 // The system is about to suspend, and may never wake (a battery that runs out): save now, as a

@@ -331,15 +331,10 @@ void Form2::Command1_Click() noexcept {
 
 // Storno: the fields, the total and the colours come back from the file. A file that cannot be
 // read just now (another program holds it) leaves them as they are, and the saves after it go
-// ahead as before.
-// Storno brings back what the file holds. A file the start-up could not read (another program
-// held it) is read as the late read does, so that the travel counted meanwhile is kept.
+// ahead as before. A file that the start-up could not read either is read as its first read
+// (LoadSettings): the travel counted meanwhile is kept.
 void Form2::Command2_Click() noexcept {
-  if (GetForm1().SettingsFile().Source() == FieldsSource::kStartValues) {
-    LoadHeldSettings();
-  } else {
-    LoadSettings();
-  }
+  LoadSettings();
   Hide();
 }
 

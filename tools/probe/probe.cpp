@@ -115,6 +115,20 @@ std::string Escaped(const std::string& text) {
   return out;
 }
 
+// Opens an existing file as another program holding it would, and says so (`said`) at once, so
+// that a script waits for that line; prints why and gives INVALID_HANDLE_VALUE when it cannot.
+HANDLE OpenToHold(const char* path, DWORD access, DWORD sharing, const char* said) {
+  HANDLE file = CreateFileW(Wide(path).c_str(), access, sharing, nullptr, OPEN_EXISTING,
+                            FILE_ATTRIBUTE_NORMAL, nullptr);
+  if (file == INVALID_HANDLE_VALUE) {
+    std::printf("cannot open %s (error %lu)\n", path, GetLastError());
+  } else {
+    std::printf("%s\n", said);
+  }
+  std::fflush(stdout);
+  return file;
+}
+
 // Sends a question to another process's window and returns the answer. A window that does not
 // answer ends the probe with exit code 3, so that a test can tell a busy program from an empty
 // answer and ask again.
@@ -535,16 +549,9 @@ int main(int argc, char** argv) {
     return deleted ? 0 : 1;
   }
   if (command == "lock") {
-    const std::wstring path = Wide(arg(2));
     const DWORD ms = static_cast<DWORD>(std::atol(arg(3)));
-    HANDLE file = CreateFileW(path.c_str(), GENERIC_READ | GENERIC_WRITE, 0 /* no sharing */,
-                              nullptr, OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr);
-    if (file == INVALID_HANDLE_VALUE) {
-      std::printf("cannot open %s (error %lu)\n", arg(2), GetLastError());
-      return 1;
-    }
-    std::printf("locked\n");
-    std::fflush(stdout);
+    HANDLE file = OpenToHold(arg(2), GENERIC_READ | GENERIC_WRITE, 0 /* no sharing */, "locked");
+    if (file == INVALID_HANDLE_VALUE) return 1;
     Sleep(ms);
     CloseHandle(file);
     return 0;
@@ -687,14 +694,8 @@ int main(int argc, char** argv) {
   if (command == "hold") {
     const std::wstring path = Wide(arg(2));
     const DWORD ms = static_cast<DWORD>(std::atol(arg(3)));
-    HANDLE file = CreateFileW(path.c_str(), GENERIC_READ, FILE_SHARE_READ | FILE_SHARE_WRITE,
-                              nullptr, OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr);
-    if (file == INVALID_HANDLE_VALUE) {
-      std::printf("cannot open %s (error %lu)\n", arg(2), GetLastError());
-      return 1;
-    }
-    std::printf("held\n");
-    std::fflush(stdout);
+    HANDLE file = OpenToHold(arg(2), GENERIC_READ, FILE_SHARE_READ | FILE_SHARE_WRITE, "held");
+    if (file == INVALID_HANDLE_VALUE) return 1;
     if (argc > 5) {
       PostMessageW(Control(TargetOf(argv[4]), argv[5]), BM_CLICK, 0, 0);
       const std::wstring temporary = path + L".tmp";
