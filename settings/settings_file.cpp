@@ -11,9 +11,9 @@
 //   so the settings after it still count (and a later save keeps them).
 // - What the lines set is gathered first and given to the fields only once the whole file has
 //   been read: a file that cannot be opened, or whose reading fails part-way, changes nothing.
-// - Every other failing step is skipped and the rest goes on: a value that does not convert
-//   leaves its field as it was. A missing file that cannot be created reads as the default
-//   file.
+// - What each line sets is the table of keys' (settings/settings_keys.h). Every other failing
+//   step is skipped and the rest goes on: a value that does not convert leaves its field as it
+//   was. A missing file that cannot be created reads as the default file.
 //
 // The code throws no exceptions (the program is built without them): every failure is a
 // result, and only running out of memory ends the program.
@@ -44,98 +44,85 @@ constexpr std::string_view kLineEnd = "\r\n";
 constexpr const char* kTemporarySuffix = ".tmp";
 constexpr char kFolderSeparator = '\\';
 
-constexpr std::string_view kValueKey = "value=";
-constexpr std::string_view kKeepCountKey = "nulovat=";
-constexpr std::string_view kStartHiddenKey = "taskbar=";
-constexpr std::string_view kColourKeys[] = {"bbr=", "bbg=", "bbb=", "btr=", "btg=", "btb="};
-
-constexpr std::string_view kDefaultLines[] = {
-    "value=0", "nulovat=1", "taskbar=1", "bbr=0", "bbg=191", "bbb=0", "btr=120", "btg=50", "btb=0",
-};
-
-// What a line that starts with a row's prefix sets.
-enum class Effect { kDistance, kCheck1, kCheck2, kText };
-
-struct KeyRow {
-  std::string_view prefix;  // lower case; its length is the number of characters compared
-  Effect effect;
-  int argument;  // the check box state, or the text index
-};
-
-// Tested in this order against every line; every matching row takes effect.
-constexpr KeyRow kKeyTable[] = {
-    {"value=", Effect::kDistance, 0},
-    {"nulovat=0", Effect::kCheck1, 0},
-    {"nulovat=1", Effect::kCheck1, 1},
-    {"taskbar=0", Effect::kCheck2, 0},
-    {"taskbar=1", Effect::kCheck2, 1},
-    {"bbr=", Effect::kText, 1},
-    {"bbg=", Effect::kText, 2},
-    {"bbb=", Effect::kText, 3},
-    {"btr=", Effect::kText, 4},
-    {"btg=", Effect::kText, 5},
-    {"btb=", Effect::kText, 6},
-};
-
 struct FileCloser {
   void operator()(std::FILE* file) const { std::fclose(file); }
 };
 using File = std::unique_ptr<std::FILE, FileCloser>;
 
-char LowerAscii(char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c; }
-
-// True when the first prefix.size() characters of `line`, in lower case, are `prefix`.
-bool StartsWithKey(std::string_view line, std::string_view prefix) {
-  if (line.size() < prefix.size()) return false;
-  for (std::size_t i = 0; i < prefix.size(); ++i) {
-    if (LowerAscii(line[i]) != prefix[i]) return false;
-  }
-  return true;
-}
-
 // What the lines of one file set, gathered before any of it reaches the fields.
 struct ReadValues {
   std::optional<std::int32_t> distance;
-  std::optional<int> check1;
-  std::optional<int> check2;
-  std::optional<std::string> texts[6];  // Text1 .. Text6
+  std::optional<int> checks[kCheckCount];
+  std::optional<std::string> texts[kTextCount];
 };
 
-void ApplyRow(const KeyRow& row, std::string_view rest, ReadValues& values,
-              char decimalSeparator) {
-  switch (row.effect) {
-    case Effect::kDistance:
-      if (const auto value = NumericValue(rest)) {
-        if (const auto whole = RoundToInt32(*value)) values.distance = *whole;
+char LowerAscii(char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c; }
+
+// The value after "name=" when `line` starts with the key's name, in any case, and "=".
+std::optional<std::string_view> ValueOf(const SettingsKey& key, std::string_view line) {
+  const std::size_t length = key.name.size();
+  if (line.size() <= length || line[length] != '=') return std::nullopt;
+  for (std::size_t i = 0; i < length; ++i) {
+    if (LowerAscii(line[i]) != key.name[i]) return std::nullopt;
+  }
+  return line.substr(length + 1);
+}
+
+void ApplyValue(const SettingsKey& key, std::string_view value, ReadValues& values,
+                char decimalSeparator) {
+  // A table of other keys (a test's) may name a field this program has not.
+  const int limit = key.kind == KeyKind::kCheck ? kCheckCount : kTextCount;
+  if (key.kind != KeyKind::kCount && (key.field < 1 || key.field > limit)) return;
+  switch (key.kind) {
+    case KeyKind::kCount:
+      if (const auto number = NumericValue(value)) {
+        if (const auto whole = RoundToInt32(*number)) values.distance = *whole;
       }
       break;
-    case Effect::kCheck1:
-      values.check1 = row.argument;
+    case KeyKind::kCheck:
+      // Only the first character counts: "nulovat=1x" is ticked, "nulovat=2" changes nothing.
+      if (!value.empty() && (value[0] == '0' || value[0] == '1')) {
+        values.checks[key.field - 1] = value[0] - '0';
+      }
       break;
-    case Effect::kCheck2:
-      values.check2 = row.argument;
-      break;
-    case Effect::kText:
-      if (const auto value = NumericValue(rest)) {
-        values.texts[row.argument - 1] = RealText(*value, decimalSeparator);
+    case KeyKind::kText:
+      if (const auto number = NumericValue(value)) {
+        values.texts[key.field - 1] = RealText(*number, decimalSeparator);
       }
       break;
   }
 }
 
-void ApplyLine(std::string_view line, ReadValues& values, char decimalSeparator) {
-  for (const KeyRow& row : kKeyTable) {
-    if (StartsWithKey(line, row.prefix)) {
-      ApplyRow(row, line.substr(row.prefix.size()), values, decimalSeparator);
+// Gives the line to the key it names, if any (the names differ, so one at most); `seen` marks
+// that key's row.
+void ApplyLine(std::string_view line, SettingsKeys keys, ReadValues& values,
+               char decimalSeparator, std::vector<bool>& seen) {
+  for (std::size_t row = 0; row < keys.size; ++row) {
+    if (const auto value = ValueOf(keys.rows[row], line)) {
+      seen[row] = true;
+      ApplyValue(keys.rows[row], *value, values, decimalSeparator);
+      return;
+    }
+  }
+}
+
+// A key added later that the file lacks takes its default (see settings/settings_keys.h).
+void ApplyMissingDefaults(SettingsKeys keys, const std::vector<bool>& seen, ReadValues& values,
+                          char decimalSeparator) {
+  for (std::size_t row = 0; row < keys.size; ++row) {
+    const SettingsKey& key = keys.rows[row];
+    if (!seen[row] && key.missing == WhenMissing::kDefault) {
+      ApplyValue(key, key.defaultValue, values, decimalSeparator);
     }
   }
 }
 
 void Store(const ReadValues& values, SettingsFields& fields, std::int32_t& distance) {
   if (values.distance) distance = *values.distance;
-  if (values.check1) fields.SetCheck1(*values.check1);
-  if (values.check2) fields.SetCheck2(*values.check2);
-  for (int i = 0; i < 6; ++i) {
+  for (int i = 0; i < kCheckCount; ++i) {
+    if (values.checks[i]) fields.SetCheck(i + 1, *values.checks[i]);
+  }
+  for (int i = 0; i < kTextCount; ++i) {
     if (values.texts[i]) fields.SetText(i + 1, *values.texts[i]);
   }
 }
@@ -216,11 +203,12 @@ File OpenForReading(const std::string& folder, bool& missing, bool& wroteDefault
 }
 
 // What the default file sets, read through the key table as a file would be.
-ReadValues DefaultValues(char decimalSeparator) {
+ReadValues DefaultValues(SettingsKeys keys, char decimalSeparator) {
   ReadValues values;
-  for (const std::string_view defaultLine : kDefaultLines) {
-    SettingsLine.assign(defaultLine);
-    ApplyLine(SettingsLine, values, decimalSeparator);
+  std::vector<bool> seen(keys.size);
+  for (const SettingsKey& key : keys) {
+    SettingsLine.assign(key.name).append("=").append(key.defaultValue);
+    ApplyLine(SettingsLine, keys, values, decimalSeparator, seen);
   }
   return values;
 }
@@ -229,10 +217,8 @@ ReadValues DefaultValues(char decimalSeparator) {
 class DefaultColourFields final : public SettingsFields {
  public:
   explicit DefaultColourFields(const ReadValues& values) : values_(values) {}
-  int Check1() const override { return 0; }
-  void SetCheck1(int) override {}
-  int Check2() const override { return 0; }
-  void SetCheck2(int) override {}
+  int Check(int) const override { return 0; }
+  void SetCheck(int, int) override {}
   std::string Text(int index) const override { return values_.texts[index - 1].value_or(""); }
   void SetText(int, const std::string&) override {}
 
@@ -240,13 +226,18 @@ class DefaultColourFields final : public SettingsFields {
   const ReadValues& values_;
 };
 
-std::string JoinLines(const std::string_view* lines, std::size_t count) {
-  std::string content;
-  for (std::size_t i = 0; i < count; ++i) {
-    content += lines[i];
-    content += kLineEnd;
+// The value a key's line is written with.
+std::string WrittenValue(const SettingsKey& key, const SettingsFields& fields,
+                         std::int32_t distance) {
+  switch (key.kind) {
+    case KeyKind::kCount:  // a count that is not kept is stored as 0
+      return fields.Check(key.field) == 1 ? IntegerText(distance) : "0";
+    case KeyKind::kCheck:  // anything but ticked is written as unticked: the line reads back
+      return fields.Check(key.field) == 1 ? "1" : "0";
+    case KeyKind::kText:
+      return fields.Text(key.field);
   }
-  return content;
+  return {};
 }
 
 // Writes `content` as the settings file the safe way (see the top of this file).
@@ -266,17 +257,37 @@ bool ReplaceSettingsFile(const std::string& folder, const std::string& content) 
 }  // namespace
 
 LoadResult ReadSettingsFile(std::FILE* file, SettingsFields& fields, std::int32_t& distance,
-                            char decimalSeparator) {
+                            char decimalSeparator, SettingsKeys keys) {
   ReadValues values;
+  std::vector<bool> seen(keys.size);
   LineReader reader(file);
   std::string line;
   while (reader.Next(line, kLongestSettingsLine)) {
     SettingsLine.swap(line);
-    ApplyLine(SettingsLine, values, decimalSeparator);
+    ApplyLine(SettingsLine, keys, values, decimalSeparator, seen);
   }
   if (std::ferror(file) != 0) return LoadResult::kNotRead;
+  ApplyMissingDefaults(keys, seen, values, decimalSeparator);
   Store(values, fields, distance);
   return LoadResult::kRead;
+}
+
+std::string DefaultSettingsContent(SettingsKeys keys) {
+  std::string content;
+  for (const SettingsKey& key : keys) {
+    content.append(key.name).append("=").append(key.defaultValue).append(kLineEnd);
+  }
+  return content;
+}
+
+std::string SettingsContent(const SettingsFields& fields, std::int32_t distance,
+                            SettingsKeys keys) {
+  std::string content;
+  for (const SettingsKey& key : keys) {
+    content.append(key.name).append("=").append(WrittenValue(key, fields, distance));
+    content.append(kLineEnd);
+  }
+  return content;
 }
 
 namespace {
@@ -292,7 +303,7 @@ LoadResult ReadSettings(const std::string& folder, SettingsFields& fields,
     if (!missing) return LoadResult::kNotRead;
     // No file and none could be made (a read-only folder): the fields take the defaults, read
     // as if from the default file, and a later save writes them once the folder allows it.
-    Store(DefaultValues(decimalSeparator), fields, distance);
+    Store(DefaultValues(kProgramKeys, decimalSeparator), fields, distance);
     return LoadResult::kDefaults;
   }
   return ReadSettingsFile(file.get(), fields, distance, decimalSeparator);
@@ -301,7 +312,7 @@ LoadResult ReadSettings(const std::string& folder, SettingsFields& fields,
 }  // namespace
 
 void ApplyDefaultColours(ColourTargets& colours, char decimalSeparator) {
-  const ReadValues values = DefaultValues(decimalSeparator);
+  const ReadValues values = DefaultValues(kProgramKeys, decimalSeparator);
   ApplyColours(DefaultColourFields(values), colours, ComponentOverflow::kStop);
 }
 
@@ -313,7 +324,7 @@ std::string SettingsFolderFrom(const std::string& windowsDirectory) {
 }
 
 bool WriteDefaultSettings(const std::string& folder) {
-  return ReplaceSettingsFile(folder, JoinLines(kDefaultLines, std::size(kDefaultLines)));
+  return ReplaceSettingsFile(folder, DefaultSettingsContent());
 }
 
 LoadResult LoadSettings(const std::string& folder, SettingsFields& fields,
@@ -328,19 +339,7 @@ LoadResult LoadSettings(const std::string& folder, SettingsFields& fields,
 bool SaveSettings(const std::string& folder, const SettingsFields& fields, std::int32_t distance,
                   FieldsSource source) {
   if (source == FieldsSource::kStartValues) return false;
-  // Anything but a ticked "keep the count" is written as not kept, so the file always has its
-  // nine lines; a count that is not kept is stored as 0.
-  const bool keepCount = fields.Check1() == 1;
-  const std::string value = std::string(kValueKey) + (keepCount ? IntegerText(distance) : "0");
-  const std::string keep = std::string(kKeepCountKey) + (keepCount ? "1" : "0");
-  const std::string hidden = std::string(kStartHiddenKey) + IntegerText(fields.Check2());
-  std::string colours[std::size(kColourKeys)];
-  for (std::size_t i = 0; i < std::size(kColourKeys); ++i) {
-    colours[i] = std::string(kColourKeys[i]) + fields.Text(static_cast<int>(i) + 1);
-  }
-  const std::string_view lines[] = {value,      keep,       hidden,     colours[0], colours[1],
-                                    colours[2], colours[3], colours[4], colours[5]};
-  return ReplaceSettingsFile(folder, JoinLines(lines, std::size(lines)));
+  return ReplaceSettingsFile(folder, SettingsContent(fields, distance));
 }
 
 }  // namespace velmora

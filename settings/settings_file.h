@@ -1,6 +1,6 @@
 // The settings file "vl.ini" in the Windows directory: key=value lines in the system's ANSI
-// code page, ended by CR LF. It keeps the eight options and, when the user asked for it, the
-// travel total between runs.
+// code page, ended by CR LF, one for each key of settings/settings_keys.h. It keeps every
+// option and, when the user asked for it, the travel total between runs.
 #pragma once
 
 #include <cstddef>
@@ -10,6 +10,7 @@
 
 #include "settings/colour_scheme.h"
 #include "settings/settings_fields.h"
+#include "settings/settings_keys.h"
 
 namespace velmora {
 
@@ -42,8 +43,8 @@ extern std::string SettingsLine;
 // backslash appended unless it already ends in one (an empty directory gives a lone backslash).
 std::string SettingsFolderFrom(const std::string& windowsDirectory);
 
-// Writes the nine default lines, the same safe way as SaveSettings. False when the file could
-// not be written.
+// Writes the default file, the same safe way as SaveSettings. False when the file could not be
+// written.
 bool WriteDefaultSettings(const std::string& folder);
 
 // Reads `folder`+"vl.ini" into the fields and `distance`, writing the defaults first when the
@@ -65,8 +66,17 @@ void ApplyDefaultColours(ColourTargets& colours, char decimalSeparator);
 
 // The reading part of LoadSettings, from a file open for reading: kRead and the values stored
 // once the file has been read to its end; kNotRead and nothing changed when a read fails.
+// `keys` other than the program's show how a program with other keys reads the file.
 LoadResult ReadSettingsFile(std::FILE* file, SettingsFields& fields, std::int32_t& distance,
-                            char decimalSeparator);
+                            char decimalSeparator, SettingsKeys keys = kProgramKeys);
+
+// The default file's bytes: every key's name=default line, in the table's order.
+std::string DefaultSettingsContent(SettingsKeys keys = kProgramKeys);
+
+// The bytes SaveSettings writes for the fields and `distance`: every key's line, in the table's
+// order.
+std::string SettingsContent(const SettingsFields& fields, std::int32_t distance,
+                            SettingsKeys keys = kProgramKeys);
 
 // Writes the file from the fields and `distance`. The new content goes to a temporary file in
 // the same folder that replaces the old file only once complete: a failed save (false) leaves

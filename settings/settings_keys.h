@@ -46,12 +46,15 @@ struct SettingsKey {
   WhenMissing missing;
 };
 
-// Check boxes: 1 keep the count across runs, 2 start hidden. Texts: 1 to 3 background red,
-// green, blue; 4 to 6 text red, green, blue.
+// The check boxes, by their number.
+inline constexpr int kKeepCountCheck = 1;    // the count carries over to the next run
+inline constexpr int kStartHiddenCheck = 2;  // the program starts with its panel hidden
+
+// The colour texts: 1 to 3 background red, green, blue; 4 to 6 text red, green, blue.
 inline constexpr SettingsKey kSettingsKeys[] = {
-    {"value", KeyKind::kCount, 1, "0", WhenMissing::kKeep},
-    {"nulovat", KeyKind::kCheck, 1, "1", WhenMissing::kKeep},
-    {"taskbar", KeyKind::kCheck, 2, "1", WhenMissing::kKeep},
+    {"value", KeyKind::kCount, kKeepCountCheck, "0", WhenMissing::kKeep},
+    {"nulovat", KeyKind::kCheck, kKeepCountCheck, "1", WhenMissing::kKeep},
+    {"taskbar", KeyKind::kCheck, kStartHiddenCheck, "1", WhenMissing::kKeep},
     {"bbr", KeyKind::kText, 1, "0", WhenMissing::kKeep},
     {"bbg", KeyKind::kText, 2, "191", WhenMissing::kKeep},
     {"bbb", KeyKind::kText, 3, "0", WhenMissing::kKeep},

@@ -6,6 +6,7 @@
 #include <cerrno>
 #include <cstdint>
 #include <cstdio>
+#include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <limits>
@@ -29,8 +30,12 @@ using testing::TempFolder;
 // What a save is told after a load that read the file.
 constexpr FieldsSource kFromFile = FieldsSource::kSettingsFile;
 
-const std::string kDefaultFile =
-    "value=0\r\nnulovat=1\r\ntaskbar=1\r\nbbr=0\r\nbbg=191\r\nbbb=0\r\nbtr=120\r\nbtg=50\r\nbtb=0\r\n";
+// The default file's bytes, as the scripts also take them.
+const std::string kDefaultFile = ReadBytes(VELMORA_SOURCE_DIR "/tests/fixtures/default_vl.ini");
+
+std::size_t LineCount(const std::string& file) {
+  return static_cast<std::size_t>(std::count(file.begin(), file.end(), '\n'));
+}
 
 // A fresh folder of its own for every test, removed afterwards.
 class SettingsFileTest : public ::testing::Test {
@@ -72,15 +77,15 @@ TEST(SettingsFolderFrom, EndsInExactlyOneBackslash) {
 }
 
 TEST_F(SettingsFileTest, NoFileWritesTheDefaultsThenReadsThem) {
-  fields_ = PlainFields{0, 0, {"1", "2", "3", "4", "5", "6"}};
+  fields_ = PlainFields{{0, 0}, {"1", "2", "3", "4", "5", "6"}};
   distance_ = 99;
   Load();
 
   EXPECT_EQ(ReadFile(), kDefaultFile);
   EXPECT_FALSE(fs::exists(Temporary()));
   EXPECT_EQ(distance_, 0);
-  EXPECT_EQ(fields_.check1, 1);
-  EXPECT_EQ(fields_.check2, 1);
+  EXPECT_EQ(fields_.Check(kKeepCountCheck), 1);
+  EXPECT_EQ(fields_.Check(kStartHiddenCheck), 1);
   EXPECT_EQ(fields_.texts, (std::array<std::string, 6>{"0", "191", "0", "120", "50", "0"}));
   EXPECT_EQ(SettingsLine, "btb=0");
   ASSERT_EQ(colours_.painted.size(), 7u);
@@ -124,9 +129,13 @@ TEST_F(SettingsFileTest, SavedLinesInTheirOrder) {
   // The colour texts go out as typed: not normalised, backslashes not doubled.
   const char* colours = "bbr=12a\r\nbbg=\r\nbbb= 7\r\nbtr=a\\b\r\nbtg=12,5\r\nbtb=255\r\n";
   for (const auto& c : cases) {
-    fields_ = PlainFields{c.check1, c.check2, {"12a", "", " 7", "a\\b", "12,5", "255"}};
+    fields_ = PlainFields{{c.check1, c.check2}, {"12a", "", " 7", "a\\b", "12,5", "255"}};
     ASSERT_TRUE(SaveSettings(folder_, fields_, c.distance, kFromFile));
-    EXPECT_EQ(ReadFile(), std::string(c.file) + colours);
+    // The first keys, the colours last, and a line for every key: whatever keys come between.
+    const std::string file = ReadFile();
+    EXPECT_EQ(file.substr(0, std::strlen(c.file)), c.file);
+    EXPECT_EQ(file.substr(file.size() - std::min(file.size(), std::strlen(colours))), colours);
+    EXPECT_EQ(LineCount(file), LineCount(kDefaultFile));
     EXPECT_FALSE(fs::exists(Temporary()));
   }
 }
@@ -139,26 +148,26 @@ TEST_F(SettingsFileTest, SaveThenLoadRoundTrips) {
       {0, 1, 123456, 0},  // the count not carried over: the next run starts from 0
   };
   for (const auto& c : cases) {
-    const PlainFields saved{c.check1, c.check2, {"1", "22", "255", "250", "0", "99"}};
+    const PlainFields saved{{c.check1, c.check2}, {"1", "22", "255", "250", "0", "99"}};
     ASSERT_TRUE(SaveSettings(folder_, saved, c.distance, kFromFile));
-    PlainFields loaded{7, 7, {"x", "x", "x", "x", "x", "x"}};
+    PlainFields loaded{{7, 7}, {"x", "x", "x", "x", "x", "x"}};
     std::int32_t distance = -1;
     RecordingTargets colours;
     LoadSettings(folder_, loaded, distance, colours, '.');
     EXPECT_EQ(distance, c.loaded);
-    EXPECT_EQ(loaded.check1, saved.check1);
-    EXPECT_EQ(loaded.check2, saved.check2);
+    EXPECT_EQ(loaded.checks, saved.checks);
     EXPECT_EQ(loaded.texts, saved.texts);
     EXPECT_EQ(colours.painted.size(), 7u);
   }
 }
 
-// What the fields hold after reading a file, as one line: distance, the two check boxes and the
-// six texts. Every case starts from the same fields, so a field a line must not touch shows
-// its start value ("d=5", "7", "?").
+// What the fields hold after reading a file, as one line: distance, the check boxes of the
+// first keys ("nulovat", "taskbar") and the colour texts. Every case starts from the same
+// fields, so a field a line must not touch shows its start value ("d=5", "7", "?").
 std::string Describe(std::int32_t distance, const PlainFields& fields) {
   std::ostringstream out;
-  out << "d=" << distance << " c=" << fields.check1 << fields.check2 << " t=";
+  out << "d=" << distance << " c=" << fields.Check(kKeepCountCheck)
+      << fields.Check(kStartHiddenCheck) << " t=";
   for (const auto& text : fields.texts) out << text << "|";
   return out.str();
 }
@@ -194,7 +203,7 @@ TEST_F(SettingsFileTest, ReadsEveryMatchingLine) {
       {"bbr=5" + nul + "9\r\nbb" + nul + "g=6\r\n" + nul + "\r\nbbb=7", "d=5 c=77 t=5|?|7|?|?|?|"},
   };
   for (const auto& c : cases) {
-    fields_ = PlainFields{7, 7, {"?", "?", "?", "?", "?", "?"}};
+    fields_ = PlainFields{{7, 7}, {"?", "?", "?", "?", "?", "?"}};
     distance_ = 5;
     WriteFile(c.file);
     Load();
@@ -278,7 +287,7 @@ TEST_F(SettingsFileTest, LoadStopsTheColoursAtAnOverflow) {
 // default colours are painted. Saving fails while the folder cannot be written, and once it
 // can, writes the default file.
 TEST_F(SettingsFileTest, NoFileThatCanBeMadeReadsAsTheDefaultFile) {
-  PlainFields fromFile{0, 0, {"1", "2", "3", "4", "5", "6"}};
+  PlainFields fromFile{{0, 0}, {"1", "2", "3", "4", "5", "6"}};
   std::int32_t fromFileDistance = 42;
   RecordingTargets fromFileColours;
   EXPECT_EQ(LoadSettings(folder_, fromFile, fromFileDistance, fromFileColours, ','),
@@ -286,7 +295,7 @@ TEST_F(SettingsFileTest, NoFileThatCanBeMadeReadsAsTheDefaultFile) {
   ASSERT_EQ(ReadFile(), kDefaultFile);
 
   const fs::path missing = root_ / "missing";
-  fields_ = PlainFields{0, 0, {"1", "2", "3", "4", "5", "6"}};
+  fields_ = PlainFields{{0, 0}, {"1", "2", "3", "4", "5", "6"}};
   distance_ = 42;
   SettingsFileState state;
   const LoadResult result = LoadSettings(Folder(missing), fields_, distance_, colours_, ',');
@@ -307,7 +316,7 @@ TEST_F(SettingsFileTest, NoFileThatCanBeMadeReadsAsTheDefaultFile) {
 // keep their values, the colours are still applied, and nothing is written in its place.
 TEST_F(SettingsFileTest, UnreadableFileReadsAsEmpty) {
   fs::create_directories(File() / "inside");
-  fields_ = PlainFields{0, 0, {"1", "2", "3", "4", "5", "6"}};
+  fields_ = PlainFields{{0, 0}, {"1", "2", "3", "4", "5", "6"}};
   distance_ = 42;
   EXPECT_EQ(Load(), LoadResult::kNotRead);
   EXPECT_EQ(Describe(distance_, fields_), "d=42 c=00 t=1|2|3|4|5|6|");
@@ -329,7 +338,7 @@ TEST_F(SettingsFileTest, DefaultColoursAreThoseOfTheDefaultFile) {
 // byte for byte as it was. The faults are ones a test can really make, also as root.
 TEST_F(SettingsFileTest, FailedSaveKeepsThePreviousFile) {
   const std::string previous = "value=31\r\nnulovat=1\r\ntaskbar=0\r\nbbr=1\r\n";
-  const PlainFields fields{1, 1, {"9", "9", "9", "9", "9", "9"}};
+  const PlainFields fields{{1, 1}, {"9", "9", "9", "9", "9", "9"}};
 
   // The folder does not exist.
   EXPECT_FALSE(SaveSettings(Folder(root_ / "missing"), fields, 1, kFromFile));
@@ -376,7 +385,7 @@ TEST_F(SettingsFileTest, OnlyAStartUpLoadThatCouldNotReadBlocksTheSaves) {
   for (const auto& c : cases) {
     WriteFile(stored);
     SettingsFileState state;
-    fields_ = PlainFields{0, 0, {"", "", "", "", "", ""}};
+    fields_ = PlainFields{{0, 0}, {"", "", "", "", "", ""}};
     distance_ = 0;
     std::string trace;
     for (const bool readable : c.loads) {
@@ -436,7 +445,7 @@ TEST(ReadSettingsFile, AReadThatFailsPartWayChangesNothing) {
     std::FILE* file = fopencookie(&source, "r", io);
     ASSERT_NE(file, nullptr);
     std::setvbuf(file, nullptr, _IONBF, 0);
-    PlainFields fields{0, 0, {"9", "9", "9", "9", "9", "9"}};
+    PlainFields fields{{0, 0}, {"9", "9", "9", "9", "9", "9"}};
     std::int32_t distance = 5;
     const LoadResult result = ReadSettingsFile(file, fields, distance, '.');
     std::fclose(file);
@@ -447,10 +456,58 @@ TEST(ReadSettingsFile, AReadThatFailsPartWayChangesNothing) {
 }
 #endif
 
+// A key added in a later version, here "taskbar" as if it were the new one: the newer program
+// reads the key's default from an older file, while a line in the file still wins; the first
+// keys a file lacks stay as they were. The older program passes the newer line over, and its
+// save drops it, so the newer program reads the default again.
+TEST_F(SettingsFileTest, AKeyAddedLater) {
+  std::vector<SettingsKey> newer(std::begin(kSettingsKeys), std::end(kSettingsKeys));
+  std::vector<SettingsKey> older;
+  for (SettingsKey& key : newer) {
+    if (key.name == "taskbar") {
+      key.missing = WhenMissing::kDefault;
+    } else {
+      older.push_back(key);
+    }
+  }
+  const SettingsKeys newerKeys = {newer.data(), newer.size()};
+  const SettingsKeys olderKeys = {older.data(), older.size()};
+  PlainFields read;
+  const auto readBy = [&](const std::string& content, SettingsKeys keys) {
+    WriteFile(content);
+    read = PlainFields{{7, 7}, {"?", "?", "?", "?", "?", "?"}};
+    std::int32_t distance = 5;
+    std::FILE* file = std::fopen(File().string().c_str(), "rb");
+    EXPECT_NE(file, nullptr);
+    if (file == nullptr) return std::string();
+    EXPECT_EQ(ReadSettingsFile(file, read, distance, '.', keys), LoadResult::kRead);
+    std::fclose(file);
+    return Describe(distance, read);
+  };
+  // The user does not start hidden, unlike the default.
+  const PlainFields user{{1, 0}, {"1", "2", "3", "4", "5", "6"}};
+  const std::string olderFile = SettingsContent(user, 40, olderKeys);
+  const std::string newerFile = SettingsContent(user, 40, newerKeys);
+  ASSERT_EQ(olderFile.find("taskbar"), std::string::npos);
+  ASSERT_EQ(newerFile, SettingsContent(user, 40));
+
+  EXPECT_EQ(readBy(olderFile, newerKeys), "d=40 c=11 t=1|2|3|4|5|6|");
+  EXPECT_EQ(readBy(newerFile, newerKeys), "d=40 c=10 t=1|2|3|4|5|6|");
+  EXPECT_EQ(readBy(olderFile, kProgramKeys), "d=40 c=17 t=1|2|3|4|5|6|");
+  EXPECT_EQ(readBy(newerFile, olderKeys), "d=40 c=17 t=1|2|3|4|5|6|");
+  EXPECT_EQ(SettingsContent(read, 40, olderKeys), olderFile);
+}
+
+// The default file is every key's default line; the file the scripts compare with is the same.
+TEST(DefaultSettingsContent, IsTheFixture) {
+  EXPECT_EQ(DefaultSettingsContent(), kDefaultFile);
+  EXPECT_EQ(LineCount(kDefaultFile), std::size(kSettingsKeys));
+}
+
 TEST_F(SettingsFileTest, SaveReplacesAStaleTemporaryFile) {
   std::ofstream(Temporary(), std::ios::binary) << "left over from a power cut";
   EXPECT_TRUE(
-      SaveSettings(folder_, PlainFields{1, 1, {"0", "191", "0", "120", "50", "0"}}, 0, kFromFile));
+      SaveSettings(folder_, PlainFields{{1, 1}, {"0", "191", "0", "120", "50", "0"}}, 0, kFromFile));
   EXPECT_EQ(ReadFile(), kDefaultFile);
   EXPECT_FALSE(fs::exists(Temporary()));
 }

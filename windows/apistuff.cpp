@@ -18,10 +18,8 @@ namespace {
 // The settings fields are Form2's controls; every access goes through the loaded form.
 class Form2Fields final : public SettingsFields {
  public:
-  int Check1() const override { return GetForm2().Check1.Value(); }
-  void SetCheck1(int value) override { GetForm2().Check1.SetValue(value); }
-  int Check2() const override { return GetForm2().Check2.Value(); }
-  void SetCheck2(int value) override { GetForm2().Check2.SetValue(value); }
+  int Check(int index) const override { return GetForm2().CheckBoxOf(index).Value(); }
+  void SetCheck(int index, int value) override { GetForm2().CheckBoxOf(index).SetValue(value); }
   std::string Text(int index) const override { return GetForm2().ColourText(index).Text(); }
   void SetText(int index, const std::string& text) override {
     GetForm2().ColourText(index).SetText(text);
@@ -61,7 +59,7 @@ bool LoadSettings(bool* wroteDefaults) {
   const LoadResult result = LoadSettings(form1.Tag(), fields, stored, colours,
                                          UserDecimalSeparator(), wroteDefaults);
   Distance = firstRead && result != LoadResult::kNotRead
-                 ? TotalAfterLateRead(fields.Check1(), stored, Distance)
+                 ? TotalAfterLateRead(fields.Check(kKeepCountCheck), stored, Distance)
                  : stored;
   file.Loaded(result, stored);
   if (file.Source() == FieldsSource::kSettingsFile) return true;

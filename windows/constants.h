@@ -71,9 +71,20 @@ inline constexpr double kForm1DesignLeft = 6165;
 inline constexpr double kForm1DesignTop = 6840;
 // The panel's bottom edge stays this far above the bottom of the screen.
 inline constexpr double kPanelBottomMargin = 500;
-// Form2's and ff's client areas.
+// Form2's client area. Its pages lie on top of each other, all of one size; the row of Ok and
+// Storno sits under the lowest page, and the dialog ends a margin below that row.
 inline constexpr double kForm2Width = 4650;
-inline constexpr double kForm2Height = 3345;
+inline constexpr double kForm2PageWidth = 4400;
+inline constexpr double kForm2PageHeight = 2300;
+inline constexpr double kForm2LowestPageTop = 540;  // the page "Informace"
+inline constexpr double kForm2ButtonRowGap = 70;
+inline constexpr double kForm2ButtonHeight = 330;
+inline constexpr double kForm2BottomMargin = 105;
+inline constexpr double kForm2ButtonRowTop =
+    kForm2LowestPageTop + kForm2PageHeight + kForm2ButtonRowGap;
+inline constexpr double kForm2Height =
+    kForm2ButtonRowTop + kForm2ButtonHeight + kForm2BottomMargin;
+// ff's client area.
 inline constexpr double kFfWidth = 4680;
 inline constexpr double kFfHeight = 2910;
 // Fonts: "MS Sans Serif" 8.25 pt, Central European character set. It is a bitmap font, drawn

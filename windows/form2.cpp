@@ -20,9 +20,11 @@
 
 #include <cassert>
 #include <initializer_list>
+#include <iterator>
 
 #include "odometer/cp1250.h"
 #include "odometer/travel.h"
+#include "settings/settings_keys.h"
 #include "windows/apistuff.h"
 #include "windows/constants.h"
 #include "windows/control_ids.h"
@@ -43,9 +45,9 @@ Form2 gForm2;
 constexpr Layout kCommand3Layout = {120, 60, 975, 315};
 constexpr Layout kCommand4Layout = {1125, 60, 975, 315};
 constexpr Layout kCommand5Layout = {2145, 60, 975, 315};
-constexpr Layout kCommand1Layout = {2715, 2910, 870, 330};
-constexpr Layout kCommand2Layout = {3630, 2910, 870, 330};
-constexpr Layout kFrame1Layout = {120, 495, 4400, 2300};
+constexpr Layout kCommand1Layout = {2715, kForm2ButtonRowTop, 870, kForm2ButtonHeight};
+constexpr Layout kCommand2Layout = {3630, kForm2ButtonRowTop, 870, kForm2ButtonHeight};
+constexpr Layout kFrame1Layout = {120, 495, kForm2PageWidth, kForm2PageHeight};
 constexpr Layout kCheck1Layout = {180, 345, 1935, 570};
 constexpr Layout kCheck2Layout = {2385, 345, 1650, 570};
 constexpr Layout kLabel1Layout = {690, 1140, 1110, 240};
@@ -59,12 +61,12 @@ constexpr Layout kText6Layout = {3690, 1395, 525, 315};
 constexpr Layout kShape1Layout = {300, 1800, 1620, 255};
 constexpr Layout kShape2Layout = {2490, 1800, 1620, 255};
 constexpr Layout kCommand7Layout = {2010, 1785, 375, 315};
-constexpr Layout kFrame2Layout = {105, 540, 4400, 2300};
+constexpr Layout kFrame2Layout = {105, kForm2LowestPageTop, kForm2PageWidth, kForm2PageHeight};
 constexpr Layout kLabel3Layout = {120, 270, 4125, 705};
 constexpr Layout kLabel4Layout = {75, 1110, 2130, 675};
 constexpr Layout kLabel5Layout = {2205, 1005, 2130, 975};
 constexpr Layout kLabel6Layout = {2685, 2010, 1605, 180};
-constexpr Layout kFrame3Layout = {105, 525, 4400, 2300};
+constexpr Layout kFrame3Layout = {105, 525, kForm2PageWidth, kForm2PageHeight};
 constexpr Layout kLabel7Layout = {225, 300, 1545, 210};
 constexpr Layout kHodnotapxLayout = {150, 540, 4050, 390};
 constexpr Layout kLabel8Layout = {225, 915, 1755, 285};
@@ -125,9 +127,16 @@ bool Form2::Load() noexcept {
   return true;
 }
 
+CheckBox& Form2::CheckBoxOf(int index) noexcept {
+  CheckBox* const checks[] = {&Check1, &Check2};
+  static_assert(std::size(checks) == kCheckCount, "a check box for every check box key");
+  return *checks[index >= 1 && index <= kCheckCount ? index - 1 : 0];
+}
+
 TextBox& Form2::ColourText(int index) noexcept {
   TextBox* const texts[] = {&Text1, &Text2, &Text3, &Text4, &Text5, &Text6};
-  return *texts[index >= 1 && index <= 6 ? index - 1 : 0];
+  static_assert(std::size(texts) == kTextCount, "a text box for every colour key");
+  return *texts[index >= 1 && index <= kTextCount ? index - 1 : 0];
 }
 
 // The controls' windows, in the look of the common controls 6. Creation order is the tab order.

@@ -18,7 +18,9 @@ class Form2 final : public Form {
   // Unloads the form, then its hidden owner.
   void UnloadWithOwner() noexcept;
 
-  // Text1 .. Text6 by their number; an index outside 1 .. 6 gives Text1.
+  // The check boxes and the colour texts by their number in the table of keys
+  // (settings/settings_keys.h); a number outside the table gives the first.
+  CheckBox& CheckBoxOf(int index) noexcept;
   TextBox& ColourText(int index) noexcept;
 
   Button Command3;  // page "Nastavení"

@@ -46,7 +46,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   if (size != 0 && std::fwrite(data, 1, size, file) != size) std::abort();
   if (std::fclose(file) != 0) std::abort();
 
-  velmora::testing::PlainFields fields(0, 1, {"0", "191", "0", "120", "50", "0"});
+  velmora::testing::PlainFields fields({0, 1}, {"0", "191", "0", "120", "50", "0"});
   std::int32_t distance = 0;
   velmora::testing::RecordingTargets colours;
   // Both decimal separators, chosen by the input itself.
@@ -54,8 +54,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   Check(LoadSettings(where, fields, distance, colours, size % 2 == 0 ? '.' : ',') ==
         velmora::LoadResult::kRead);
 
-  Check(fields.check1 == 0 || fields.check1 == 1);
-  Check(fields.check2 == 0 || fields.check2 == 1);
+  for (const int check : fields.checks) Check(check == 0 || check == 1);
   for (const std::string& text : fields.texts) Check(!text.empty() && text.size() <= kLongestColourText);
   Check(velmora::SettingsLine.size() <= size);
   Check(colours.painted.size() <= 7);

@@ -9,23 +9,26 @@
 
 #include "settings/colour_scheme.h"
 #include "settings/settings_fields.h"
+#include "settings/settings_keys.h"
 
 namespace velmora::testing {
 
+// The fields as numbered in the table of keys: checks[0] is check box 1, texts[0] Text1. Given
+// fewer values than there are check boxes, the rest start unticked.
 struct PlainFields final : SettingsFields {
-  int check1 = 0;
-  int check2 = 0;
-  std::array<std::string, 6> texts;  // Text1 .. Text6
+  std::array<int, kCheckCount> checks{};
+  std::array<std::string, kTextCount> texts;
   mutable int textReads = 0;
 
   PlainFields() = default;
-  PlainFields(int keepCount, int startHidden, std::array<std::string, 6> colourTexts)
-      : check1(keepCount), check2(startHidden), texts(std::move(colourTexts)) {}
+  PlainFields(std::array<int, kCheckCount> checkValues,
+              std::array<std::string, kTextCount> colourTexts)
+      : checks(checkValues), texts(std::move(colourTexts)) {}
 
-  int Check1() const override { return check1; }
-  void SetCheck1(int value) override { check1 = value; }
-  int Check2() const override { return check2; }
-  void SetCheck2(int value) override { check2 = value; }
+  int Check(int index) const override { return checks.at(static_cast<std::size_t>(index - 1)); }
+  void SetCheck(int index, int value) override {
+    checks.at(static_cast<std::size_t>(index - 1)) = value;
+  }
   std::string Text(int index) const override {
     ++textReads;
     return texts.at(static_cast<std::size_t>(index - 1));

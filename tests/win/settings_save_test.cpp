@@ -34,16 +34,16 @@ TEST_F(HeldSettingsFile, OpenedWithoutSharingItIsNeitherReadNorReplaced) {
   HANDLE lock = CreateFileA(file_.string().c_str(), GENERIC_READ, 0, nullptr, OPEN_EXISTING,
                             FILE_ATTRIBUTE_NORMAL, nullptr);
   ASSERT_NE(lock, INVALID_HANDLE_VALUE);
-  const testing::PlainFields fields(1, 1, {"1", "2", "3", "4", "5", "6"});
+  const testing::PlainFields fields({1, 1}, {"1", "2", "3", "4", "5", "6"});
   EXPECT_FALSE(SaveSettings(folder_, fields, 7, FieldsSource::kSettingsFile));
   EXPECT_FALSE(WriteDefaultSettings(folder_));
   // The load changes nothing and does not put the defaults in its place.
-  testing::PlainFields loaded(0, 0, {"9", "9", "9", "9", "9", "9"});
+  testing::PlainFields loaded({0, 0}, {"9", "9", "9", "9", "9", "9"});
   std::int32_t distance = 5;
   testing::RecordingTargets colours;
   EXPECT_EQ(LoadSettings(folder_, loaded, distance, colours, '.'), LoadResult::kNotRead);
   EXPECT_EQ(distance, 5);
-  EXPECT_EQ(loaded.check1, 0);
+  EXPECT_EQ(loaded.Check(kKeepCountCheck), 0);
   EXPECT_EQ(loaded.texts[0], "9");
   CloseHandle(lock);
 
@@ -87,7 +87,7 @@ TEST_F(HeldSettingsFile, OpenedWithoutLettingOthersReplaceItIsWaitedForASecond) 
     Release release = {hold, c.hold};
     HANDLE releaser = CreateThread(nullptr, 0, ReleaseLater, &release, 0, nullptr);
     ASSERT_NE(releaser, nullptr);
-    const testing::PlainFields fields(1, 1, {"1", "2", "3", "4", "5", "6"});
+    const testing::PlainFields fields({1, 1}, {"1", "2", "3", "4", "5", "6"});
     EXPECT_EQ(SaveSettings(folder_, fields, 7, FieldsSource::kSettingsFile), c.saved) << c.hold;
     WaitForSingleObject(releaser, INFINITE);
     CloseHandle(releaser);
