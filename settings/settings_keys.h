@@ -50,7 +50,8 @@ struct SettingsKey {
 inline constexpr int kKeepCountCheck = 1;    // the count carries over to the next run
 inline constexpr int kStartHiddenCheck = 2;  // the program starts with its panel hidden
 
-// The colour texts: 1 to 3 background red, green, blue; 4 to 6 text red, green, blue.
+// The table, in the writer's order. The colour texts: 1 to 3 background red, green, blue; 4 to 6
+// text red, green, blue.
 inline constexpr SettingsKey kSettingsKeys[] = {
     {"value", KeyKind::kCount, kKeepCountCheck, "0", WhenMissing::kKeep},
     {"nulovat", KeyKind::kCheck, kKeepCountCheck, "1", WhenMissing::kKeep},

@@ -180,7 +180,7 @@ TEST_F(SettingsFileTest, ReadsEveryMatchingLine) {
       {"bbr=12a\r\nbbg=\r\nbbb= 7\r\nbtr=abc\r\nbtg=-3\r\nbtb=1e20", "d=5 c=77 t=12|0|7|0|-3|1E+20|"},
       {"bbr=1\r\nbbr=2\r\nvalue=1\r\nvalue=2\r\n", "d=2 c=77 t=2|?|?|?|?|?|"},  // later wins
       {"nulovat=1\r\nnulovat=0\r\ntaskbar=0\r\ntaskbar=1", "d=5 c=01 t=?|?|?|?|?|?|"},
-      {"nulovat=1x\r\ntaskbar=0 yes\r\n", "d=5 c=10 t=?|?|?|?|?|?|"},  // nine characters count
+      {"nulovat=1x\r\ntaskbar=0 yes\r\n", "d=5 c=10 t=?|?|?|?|?|?|"},  // one character counts
       {"nulovat=2\r\ntaskbar=\r\nnulovat 1\r\n", "d=5 c=77 t=?|?|?|?|?|?|"},  // do nothing
       {" bbr=1\r\nbbrx=1\r\nbb=1\r\n[settings]\r\n=\r\nbbr", "d=5 c=77 t=?|?|?|?|?|?|"},
       // value: half to even, signed 32 bits; beyond that or beyond a double: unchanged.
