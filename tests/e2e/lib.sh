@@ -159,14 +159,13 @@ E2E_DEFAULT_INI=$E2E_ROOT/tests/fixtures/default_vl.ini
 # each KEY given set to its VALUE. A KEY the default file lacks is a mistake of the test: it is
 # said on stderr, nothing is printed and the exit code is 1.
 e2e_settings_lines() {
-  local -A given=()
-  local pair line key unknown=()
-  local -a lines
+  local -A given=() known=()
+  local -a lines unknown=()
+  local pair line key
   for pair in "$@"; do
     [[ $pair == ?*=* ]] || { echo "e2e_settings_lines: not KEY=VALUE: '$pair'" >&2; return 1; }
     given[${pair%%=*}]=${pair#*=}
   done
-  local -A known=()
   mapfile -t lines < <(tr -d '\r' <"$E2E_DEFAULT_INI")
   for line in "${lines[@]}"; do known[${line%%=*}]=1; done
   for key in "${!given[@]}"; do [[ -v known[$key] ]] || unknown+=("$key"); done
@@ -195,7 +194,7 @@ e2e_write_settings() {
 mapfile -t E2E_OPTIONS < <(e2e_settings_lines taskbar=0 | grep -v '^value=')
 
 # e2e_write_standard_ini TOTAL: the settings file with the total TOTAL and those options.
-e2e_write_standard_ini() { e2e_write_settings "value=$1" taskbar=0; }
+e2e_write_standard_ini() { e2e_write_settings "value=$1" "${E2E_OPTIONS[@]}"; }
 
 # The settings file (or FILE) as lines without their CR.
 e2e_ini() { tr -d '\r' < "${1:-$E2E_INI}"; }
