@@ -96,7 +96,7 @@ e2e_note "the close sent during the start-up: $answer"
 if e2e_wait_for 30 program_ended; then
   e2e_pass "a close sent during the start-up ends the program"
   e2e_expect "a close sent during the start-up keeps the stored total" "$(e2e_ini_value value)" 4242
-  e2e_expect "a close sent during the start-up keeps the options" "$(e2e_ini | sed -n 2,9p | tr '\n' ' ')" \
+  e2e_expect "a close sent during the start-up keeps the options" "$(e2e_option_lines | tr '\n' ' ')" \
     "$(printf '%s ' "${E2E_OPTIONS[@]}")"
   e2e_true "a close sent during the start-up leaves no tray icon" e2e_wait_for 5 e2e_tray_absent
 else

@@ -10,7 +10,7 @@ e2e_expect "the panel starts hidden" "$(e2e_window_field visible)" 0
 e2e_true "the tray icon is shown" e2e_tray_present
 e2e_expect "the default settings file is written byte-exact" \
   "$(od -An -c "$E2E_INI" | tr -s ' ' | tr -d '\n')" \
-  "$(printf 'value=0\r\nnulovat=1\r\ntaskbar=1\r\nbbr=0\r\nbbg=191\r\nbbb=0\r\nbtr=120\r\nbtg=50\r\nbtb=0\r\n' | od -An -c | tr -s ' ' | tr -d '\n')"
+  "$(od -An -c "$E2E_DEFAULT_INI" | tr -s ' ' | tr -d '\n')"
 e2e_expect "the window title carries the version" "$(e2e_window_field title)" "Info v1.4"
 e2e_expect "the title label carries the version" "$(e2e_text Form1 Label1)" "Velmora v1.4"
 

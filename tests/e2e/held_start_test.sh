@@ -11,8 +11,8 @@ pixel_is() { [ "$(e2e_pixel "$1" "$2")" = "$3" ]; }
 shows() { [ "$(e2e_text Form1 er)" = "$1" ]; }
 
 # Blue with yellow text: neither the default scheme nor black.
-FILE_OPTIONS=("nulovat=1" "taskbar=0" "bbr=0" "bbg=0" "bbb=160" "btr=255" "btg=255" "btb=0")
-e2e_write_ini "value=1000" "${FILE_OPTIONS[@]}"
+FILE_OPTIONS=(nulovat=1 taskbar=0 bbr=0 bbg=0 bbb=160 btr=255 btg=255 btb=0)
+e2e_write_settings value=1000 "${FILE_OPTIONS[@]}"
 "$WINE64" "$E2E_BUILD/velmora_probe.exe" lock 'C:\windows\vl.ini' 600000 >"$E2E_DIR/lock.out" 2>&1 &
 LOCK_PID=$!
 trap 'kill -9 $LOCK_PID 2>/dev/null; e2e_cleanup' EXIT
@@ -44,6 +44,6 @@ e2e_expect "from there" "$total" $((1000 + counted + 100))
 e2e_close >/dev/null
 e2e_true "closing ends the program" e2e_wait_exit 20
 e2e_expect "closing writes the total" "$(e2e_ini_value value)" "$total"
-e2e_expect "and the options read from the file" "$(e2e_ini | sed -n 2,9p | tr '\n' ' ')" \
-  "$(printf '%s ' "${FILE_OPTIONS[@]}")"
+e2e_expect "and the options read from the file" "$(e2e_option_lines | tr '\n' ' ')" \
+  "$(e2e_option_lines <(e2e_settings_lines "${FILE_OPTIONS[@]}") | tr '\n' ' ')"
 e2e_end

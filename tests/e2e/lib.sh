@@ -150,15 +150,57 @@ e2e_write_ini() {
   printf '%s\r\n' "$@" > "$E2E_INI"
 }
 
-# The options most tests start from, lines 2 to 9 of the settings file: the count carried
-# over, the panel shown at start, the default colours.
-E2E_OPTIONS=("nulovat=1" "taskbar=0" "bbr=0" "bbg=191" "bbb=0" "btr=120" "btg=50" "btb=0")
+# The default settings file, byte for byte as a first run writes it. The scripts take the keys,
+# their order and the default values from it, so that a key added to the program's table and to
+# this file needs no script changed.
+E2E_DEFAULT_INI=$E2E_ROOT/tests/fixtures/default_vl.ini
+
+# e2e_settings_lines [KEY=VALUE...]: the default file's lines without their CR, in its order,
+# each KEY given set to its VALUE. A KEY the default file lacks is a mistake of the test: it is
+# said on stderr, nothing is printed and the exit code is 1.
+e2e_settings_lines() {
+  local -A given=() known=()
+  local -a lines unknown=()
+  local pair line key
+  for pair in "$@"; do
+    [[ $pair == ?*=* ]] || { echo "e2e_settings_lines: not KEY=VALUE: '$pair'" >&2; return 1; }
+    given[${pair%%=*}]=${pair#*=}
+  done
+  mapfile -t lines < <(tr -d '\r' <"$E2E_DEFAULT_INI")
+  for line in "${lines[@]}"; do known[${line%%=*}]=1; done
+  for key in "${!given[@]}"; do [[ -v known[$key] ]] || unknown+=("$key"); done
+  if ((${#unknown[@]})); then
+    echo "e2e_settings_lines: not a key of $E2E_DEFAULT_INI: ${unknown[*]}" >&2
+    return 1
+  fi
+  for line in "${lines[@]}"; do
+    key=${line%%=*}
+    if [[ -v given[$key] ]]; then printf '%s=%s\n' "$key" "${given[$key]}"; else printf '%s\n' "$line"; fi
+  done
+}
+
+# e2e_write_settings [KEY=VALUE...]: writes the settings file of e2e_settings_lines; a KEY the
+# default file lacks fails the test and writes nothing.
+e2e_write_settings() {
+  local text
+  local -a lines
+  text=$(e2e_settings_lines "$@") || { e2e_fail "no settings file written for: $*"; return 1; }
+  mapfile -t lines <<<"$text"
+  e2e_write_ini "${lines[@]}"
+}
+
+# The options most tests start from, every line of the default file but the count's: the count
+# carried over, the panel shown at start, the default colours.
+mapfile -t E2E_OPTIONS < <(e2e_settings_lines taskbar=0 | grep -v '^value=')
 
 # e2e_write_standard_ini TOTAL: the settings file with the total TOTAL and those options.
-e2e_write_standard_ini() { e2e_write_ini "value=$1" "${E2E_OPTIONS[@]}"; }
+e2e_write_standard_ini() { e2e_write_settings "value=$1" "${E2E_OPTIONS[@]}"; }
 
 # The settings file (or FILE) as lines without their CR.
 e2e_ini() { tr -d '\r' < "${1:-$E2E_INI}"; }
+# e2e_option_lines [FILE]: the settings file's (or FILE's) lines without their CR, but the
+# count's: what stays when only the total changes.
+e2e_option_lines() { e2e_ini "${1:-}" | grep -v '^value='; }
 # e2e_ini_value KEY [FILE]: the first value of KEY in the settings file (or FILE).
 e2e_ini_value() { e2e_ini "${2:-}" | sed -n "s/^$1=//p" | head -n 1; }
 
@@ -190,6 +232,23 @@ e2e_probe() {
   done
   [ -n "$out" ] && printf '%s\n' "${out//$'\r'/}"
   return $rc
+}
+
+# The settings file's keys as the program's table has them, in the writer's order, one a line:
+# NAME KIND, KIND count, check or text. The default file does not say the kinds. Asked of the
+# probe once per test and kept in the test's folder, so that a check run after every kill of a
+# loop costs no Wine start.
+e2e_settings_keys() {
+  local cache="$E2E_DIR/settings-keys"
+  if [ ! -s "$cache" ]; then
+    if ! e2e_probe settings-keys >"$cache.new" || [ ! -s "$cache.new" ]; then
+      rm -f "$cache.new"
+      echo "e2e_settings_keys: the probe did not tell the settings file's keys" >&2
+      return 1
+    fi
+    mv "$cache.new" "$cache"
+  fi
+  cat "$cache"
 }
 
 # e2e_close: posts WM_CLOSE to the panel. A probe that ends with an error has not posted it, and

@@ -4,7 +4,7 @@
 source "$(dirname "$0")/lib.sh"
 e2e_begin panel
 
-e2e_write_ini "value=0" "nulovat=1" "taskbar=0" "bbr=0" "bbg=0" "bbb=160" "btr=255" "btg=255" "btb=0"
+e2e_write_settings value=0 taskbar=0 bbr=0 bbg=0 bbb=160 btr=255 btg=255 btb=0
 xdotool mousemove 100 100
 e2e_start
 e2e_wait_panel

@@ -53,7 +53,7 @@ chattr -i "$E2E_WINDOWS"
 total=$(e2e_text Form1 lableth)
 e2e_true "once the folder can be written, a period saves the total" \
   e2e_wait_for $SAVE_WAIT file_holds "$total"
-e2e_expect "the options are kept" "$(e2e_ini | sed -n 2,9p | tr '\n' ' ')" "$(printf '%s ' "${E2E_OPTIONS[@]}")"
+e2e_expect "the options are kept" "$(e2e_option_lines | tr '\n' ' ')" "$(printf '%s ' "${E2E_OPTIONS[@]}")"
 
 e2e_probe close Form1 >/dev/null
 e2e_true "closing ends the program" e2e_wait_exit 20

@@ -28,8 +28,8 @@ total=$(e2e_text Form1 lableth)
 e2e_probe close Form1 >/dev/null
 e2e_true "closing the panel ends the program" e2e_wait_exit 20
 e2e_expect "closing writes the total" "$(e2e_ini_value value)" "$total"
-e2e_expect "closing keeps the options" "$(e2e_ini | sed -n 2,9p | tr '\n' ' ')" \
-  "nulovat=1 taskbar=0 bbr=0 bbg=191 bbb=0 btr=120 btg=50 btb=0 "
+e2e_expect "closing keeps the options" "$(e2e_option_lines | tr '\n' ' ')" \
+  "$(printf '%s ' "${E2E_OPTIONS[@]}")"
 
 e2e_start
 e2e_wait_panel
@@ -43,7 +43,7 @@ e2e_expect "the program lets the session end" "$answer" "queryendsession=1"
 e2e_true "the program ends with the session" e2e_wait_exit 20
 e2e_expect "the end of the session saved the total" "$(e2e_ini_value value)" $((before + 500))
 
-e2e_write_ini "value=777" "nulovat=0" "taskbar=0" "bbr=0" "bbg=191" "bbb=0" "btr=120" "btg=50" "btb=0"
+e2e_write_settings value=777 nulovat=0 taskbar=0
 e2e_start
 e2e_wait_panel
 xdotool mousemove 400 500; sleep 0.3

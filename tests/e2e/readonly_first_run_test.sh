@@ -57,7 +57,7 @@ total=$(e2e_text Form1 lableth)
 e2e_probe click $D Command1 >/dev/null
 e2e_true "once the folder can be written, Ok saves and hides the dialog" e2e_wait_dialog_is 0
 e2e_expect "the file holds the total shown" "$(e2e_ini_value value)" "$total"
-e2e_expect "the file's other eight lines are the defaults" \
+e2e_expect "the file's other lines are the defaults" \
   "$(od -An -c <(tail -n +2 "$E2E_INI") | tr -s ' ' | tr -d '\n')" \
-  "$(printf 'nulovat=1\r\ntaskbar=1\r\nbbr=0\r\nbbg=191\r\nbbb=0\r\nbtr=120\r\nbtg=50\r\nbtb=0\r\n' | od -An -c | tr -s ' ' | tr -d '\n')"
+  "$(od -An -c <(tail -n +2 "$E2E_DEFAULT_INI") | tr -s ' ' | tr -d '\n')"
 e2e_end

@@ -26,5 +26,5 @@ e2e_expect "the total goes on from there" "$total" $((before + 300))
 e2e_probe close Form1 >/dev/null
 e2e_true "closing ends the program" e2e_wait_exit 20
 e2e_expect "closing writes the total" "$(e2e_ini_value value)" "$total"
-e2e_expect "and the options" "$(e2e_ini | sed -n 2,9p | tr '\n' ' ')" "$(printf '%s ' "${E2E_OPTIONS[@]}")"
+e2e_expect "and the options" "$(e2e_option_lines | tr '\n' ' ')" "$(printf '%s ' "${E2E_OPTIONS[@]}")"
 e2e_end

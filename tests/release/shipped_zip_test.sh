@@ -25,7 +25,7 @@ e2e_true "the tray icon is shown" e2e_tray_present
 e2e_expect "the panel's title carries the zip's version" "$(e2e_window_field title)" "Info v$RELEASE_VERSION"
 e2e_expect "the default settings file is written in C:\\windows" \
   "$(od -An -c "$E2E_INI" 2>&1 | tr -s ' ' | tr -d '\n')" \
-  "$(printf 'value=0\r\nnulovat=1\r\ntaskbar=1\r\nbbr=0\r\nbbg=191\r\nbbb=0\r\nbtr=120\r\nbtg=50\r\nbtb=0\r\n' | od -An -c | tr -s ' ' | tr -d '\n')"
+  "$(od -An -c "$E2E_DEFAULT_INI" | tr -s ' ' | tr -d '\n')"
 e2e_expect "nothing is written beside the program" "$(ls "$folder" | tr '\n' ' ')" "CTIMNE.txt README.txt velmora.exe "
 e2e_shot shipped-zip
 e2e_end

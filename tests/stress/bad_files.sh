@@ -3,9 +3,9 @@
 # (tests/fuzz/corpus/) and files made here (empty, binary junk, 10 MB lines, no line ends, lone
 # CR or LF, totals beyond 32 bits, negative and huge colours, duplicate and upper-case keys, a
 # byte order mark). For each: the program starts (its panel window exists and its timer runs),
-# closes cleanly when asked, and leaves a well-formed nine-line file; where the file fixes the
-# total, the total written back is checked too. The cursor stays still, so the total is the
-# loaded one.
+# closes cleanly when asked, and leaves a well-formed file (stress_well_formed); where the file
+# fixes the total, the total written back is checked too. The cursor stays still, so the total
+# is the loaded one.
 source "$(dirname "$0")/lib.sh"
 stress_begin bad_files
 
@@ -105,7 +105,7 @@ for entry in "${CASES[@]}"; do
   fi
   stress_close "$name: closing" 30 || stress_kill
   if ! stress_well_formed "$E2E_INI"; then
-    e2e_fail "$name: the file written on close is not nine well-formed lines"
+    e2e_fail "$name: the file written on close is not well-formed"
     cp "$E2E_INI" "$WORK/bad-$name" 2>/dev/null
   elif [ "$expected" = "*" ] || [ "$(e2e_ini_value value)" = "$expected" ]; then
     e2e_pass "$name: writes a well-formed file (value=$(e2e_ini_value value)$([ "$expected" = "*" ] || echo ", as expected"))"

@@ -2,7 +2,7 @@
 # Killed in the middle of saving: the program is started, made to save again and again (the
 # dialog's Ok posted in bursts while the cursor keeps moving, so that every burst writes a new
 # total), and killed with SIGKILL at a random moment. After every kill the settings file must
-# hold either the old or a new complete content: nine well-formed lines, the options as they
+# hold either the old or a new complete content: a well-formed file, the options as they
 # were, a total not below the one before; never empty, never cut.
 #   200 kills in the full run, 20 with --quick (STRESS_KILLS overrides; STRESS_SEED repeats a run).
 # The prefix, the screen and the wine server stay up between the kills.
@@ -41,10 +41,10 @@ check_file() {  # check_file OLD_VALUE -> prints what is wrong, if anything
   if [ ! -e "$E2E_INI" ]; then echo "the file is gone"; return; fi
   if [ ! -s "$E2E_INI" ]; then echo "the file is empty"; return; fi
   if ! stress_well_formed "$E2E_INI"; then
-    echo "not nine complete lines: $(od -c "$E2E_INI" | head -n 3 | tr -s ' \n' ' ')"
+    echo "not a complete file: $(od -c "$E2E_INI" | head -n 3 | tr -s ' \n' ' ')"
     return
   fi
-  [ "$(tr -d '\r' <"$E2E_INI" | tail -n 8)" = "$EXPECTED_OPTIONS" ] || { echo "the options changed"; return; }
+  [ "$(e2e_option_lines)" = "$EXPECTED_OPTIONS" ] || { echo "the options changed"; return; }
   value=$(e2e_ini_value value)
   ((value >= $1)) || echo "the total went back from $1 to $value"
 }

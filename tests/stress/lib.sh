@@ -31,6 +31,9 @@ stress_begin() {
   "$WINE64" reg add 'HKCU\Software\Wine\X11 Driver' /v Managed /d N /f >/dev/null 2>&1
   "$WINESERVER" -k >/dev/null 2>&1
   "$WINESERVER" -p >/dev/null 2>&1
+  # Asked now, not first in the middle of a loop of kills.
+  stress_settings_pattern >/dev/null ||
+    e2e_fail "no pattern of a well-formed settings file: every file will count as broken"
   STRESS_TRAPS=()
   trap stress_cleanup EXIT
 }
@@ -46,12 +49,43 @@ stress_cleanup() {
 }
 trap 'exit 130' INT TERM
 
-# True when FILE is a complete settings file as the program writes it: nine lines, each ended
-# by CR LF, the keys in the writer's order, a whole number after "value=", 0 or 1 after the two
-# check box keys; nothing before or after.
+# The pattern (grep -P) of a complete settings file as the program writes it: one line per key
+# of the program's table, in its order, each ended by CR LF; a whole number after the count's
+# key, 0 or 1 after every check box key, anything but CR, LF and NUL after the colour text
+# keys; nothing before or after. The probe's keys must be the default file's, in its order: a
+# table and a default file that disagree are said loudly rather than taken as a broken file.
+# Built once per case and kept in its folder.
+stress_settings_pattern() {
+  local cache="$E2E_DIR/settings-pattern" keys probe_names file_names name kind pattern='\A'
+  [ -s "$cache" ] && { cat "$cache"; return; }
+  keys=$(e2e_settings_keys) || return 1
+  probe_names=$(cut -d' ' -f1 <<<"$keys" | tr '\n' ' ')
+  file_names=$(e2e_settings_lines | sed 's/=.*//' | tr '\n' ' ')
+  if [ "$probe_names" != "$file_names" ]; then
+    echo "the program's settings keys (${probe_names% }) are not those of" \
+      "$E2E_DEFAULT_INI (${file_names% }) in the same order: fix the table or the file" >&2
+    return 1
+  fi
+  while read -r name kind; do
+    case $kind in
+      count) pattern+="$name=-?[0-9]+" ;;
+      check) pattern+="$name=[01]" ;;
+      text) pattern+="$name="'[^\r\n\0]*' ;;
+      *) echo "the probe tells settings key $name of an unknown kind '$kind'" >&2; return 1 ;;
+    esac
+    pattern+='\r\n'
+  done <<<"$keys"
+  printf '%s\\z' "$pattern" >"$cache"
+  cat "$cache"
+}
+
+# True when FILE is a complete settings file as the program writes it (stress_settings_pattern).
+# A pattern that cannot be built is said on stderr and fails every check.
 stress_well_formed() {
+  local pattern
   [ -f "$1" ] || return 1
-  LC_ALL=C grep -Pzq '\Avalue=-?[0-9]+\r\nnulovat=[01]\r\ntaskbar=[01]\r\nbbr=[^\r\n\0]*\r\nbbg=[^\r\n\0]*\r\nbbb=[^\r\n\0]*\r\nbtr=[^\r\n\0]*\r\nbtg=[^\r\n\0]*\r\nbtb=[^\r\n\0]*\r\n\z' "$1"
+  pattern=$(stress_settings_pattern) || { echo "stress_well_formed: no pattern to check $1 with" >&2; return 1; }
+  LC_ALL=C grep -Pzq "$pattern" "$1"
 }
 
 # stress_wait_window FORM [SECONDS]: waits until a window of FORM exists, asking with short

@@ -8,7 +8,7 @@
 # for a program that has just started (so the first tick adds no jump), 10 pixels a step,
 # turning at x = 212 and 812, where the cursor rests for 150 ms so that the program sees the
 # turn: every step then adds exactly 10 pixels to the total the program counts. After each kill:
-# - the file is complete (nine well-formed lines, the options as they were): the old content or
+# - the file is complete (well-formed, the options as they were): the old content or
 #   the new one, never a cut one;
 # - its total is never ahead of the total computed from the path, and never below the total of
 #   the file before (nothing saved is lost);
@@ -44,10 +44,10 @@ e2e_note "$KILLS kills, seed $SEED (STRESS_SEED=$SEED repeats the kill moments),
 check_complete() {
   if [ ! -s "$E2E_INI" ]; then echo "the file is gone or empty"; return; fi
   if ! stress_well_formed "$E2E_INI"; then
-    echo "not nine complete lines: $(od -c "$E2E_INI" | head -n 3 | tr -s ' \n' ' ')"
+    echo "not a complete file: $(od -c "$E2E_INI" | head -n 3 | tr -s ' \n' ' ')"
     return
   fi
-  [ "$(tr -d '\r' <"$E2E_INI" | tail -n 8)" = "$EXPECTED_OPTIONS" ] || echo "the options changed"
+  [ "$(e2e_option_lines)" = "$EXPECTED_OPTIONS" ] || echo "the options changed"
 }
 
 # age_ms STEPS KILL_TIME TRAVEL: how long before the kill (times in microseconds) the cursor

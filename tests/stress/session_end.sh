@@ -29,7 +29,8 @@ for ((session = 1; session <= SESSIONS; session++)); do
 done
 
 # Not carried over: the session's end stores 0 and the options.
-e2e_write_ini "value=500" "nulovat=0" "taskbar=0" "bbr=1" "bbg=2" "bbb=3" "btr=4" "btg=5" "btb=6"
+OPTIONS=(nulovat=0 taskbar=0 bbr=1 bbg=2 bbb=3 btr=4 btg=5 btb=6)
+e2e_write_settings value=500 "${OPTIONS[@]}"
 stress_start
 stress_wait_panel && stress_wait_ticking
 xdotool mousemove 600 500
@@ -37,5 +38,5 @@ sleep 0.3
 e2e_probe endsession Form1 >/dev/null
 stress_kill
 e2e_expect "a count not carried over is stored as 0 at the session's end" "$(e2e_ini | tr '\n' ' ')" \
-  "value=0 nulovat=0 taskbar=0 bbr=1 bbg=2 bbb=3 btr=4 btg=5 btb=6 "
+  "$(e2e_settings_lines value=0 "${OPTIONS[@]}" | tr '\n' ' ')"
 e2e_end

@@ -68,6 +68,10 @@
 //   session FORM EVENT         sends WM_WTSSESSION_CHANGE for this session; EVENT is lock,
 //                              unlock, consoledisconnect, consoleconnect, remotedisconnect or
 //                              remoteconnect
+//   settings-keys              the keys of the settings file as the program knows them, in the
+//                              writer's order, one a line: name and kind (count, check or text),
+//                              so that the scripts check a written file against the program's
+//                              own table
 #include <windows.h>
 #include <commctrl.h>
 #include <shellapi.h>
@@ -78,6 +82,7 @@
 #include <cstring>
 #include <string>
 
+#include "settings/settings_keys.h"
 #include "windows/constants.h"
 #include "windows/control_ids.h"
 
@@ -707,6 +712,15 @@ int main(int argc, char** argv) {
     }
     Sleep(ms);
     CloseHandle(file);
+    return 0;
+  }
+  if (command == "settings-keys") {
+    for (const velmora::SettingsKey& key : velmora::kSettingsKeys) {
+      const char* kind = key.kind == velmora::KeyKind::kCount   ? "count"
+                         : key.kind == velmora::KeyKind::kCheck ? "check"
+                                                                : "text";
+      std::printf("%.*s %s\n", static_cast<int>(key.name.size()), key.name.data(), kind);
+    }
     return 0;
   }
   if (command == "session") {
