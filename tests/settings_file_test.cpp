@@ -505,9 +505,10 @@ TEST(DefaultSettingsContent, IsTheFixture) {
 }
 
 TEST_F(SettingsFileTest, SaveReplacesAStaleTemporaryFile) {
+  Load();  // no file: the fields take the defaults
+  fs::remove(File());
   std::ofstream(Temporary(), std::ios::binary) << "left over from a power cut";
-  EXPECT_TRUE(
-      SaveSettings(folder_, PlainFields{{1, 1}, {"0", "191", "0", "120", "50", "0"}}, 0, kFromFile));
+  EXPECT_TRUE(SaveSettings(folder_, fields_, distance_, kFromFile));
   EXPECT_EQ(ReadFile(), kDefaultFile);
   EXPECT_FALSE(fs::exists(Temporary()));
 }
