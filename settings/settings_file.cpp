@@ -11,9 +11,9 @@
 //   so the settings after it still count (and a later save keeps them).
 // - What the lines set is gathered first and given to the fields only once the whole file has
 //   been read: a file that cannot be opened, or whose reading fails part-way, changes nothing.
-// - What each line sets is the table of keys' (settings/settings_keys.h). Every other failing
-//   step is skipped and the rest goes on: a value that does not convert leaves its field as it
-//   was. A missing file that cannot be created reads as the default file.
+// - What each line sets, and what a key's missing line does, is the table of keys'
+//   (settings/settings_keys.h). A value that does not convert leaves its field as it was, and
+//   the reading goes on. A missing file that cannot be created reads as the default file.
 //
 // The code throws no exceptions (the program is built without them): every failure is a
 // result, and only running out of memory ends the program.
@@ -68,50 +68,54 @@ std::optional<std::string_view> ValueOf(const SettingsKey& key, std::string_view
   return line.substr(length + 1);
 }
 
-void ApplyValue(const SettingsKey& key, std::string_view value, ReadValues& values,
+// False when the value cannot be used: the field is left as it was.
+bool ApplyValue(const SettingsKey& key, std::string_view value, ReadValues& values,
                 char decimalSeparator) {
-  // A table of other keys (a test's) may name a field this program has not.
+  // The arrays hold this program's fields; a test's table of other keys must not reach beyond.
   const int limit = key.kind == KeyKind::kCheck ? kCheckCount : kTextCount;
-  if (key.kind != KeyKind::kCount && (key.field < 1 || key.field > limit)) return;
+  if (key.kind != KeyKind::kCount && (key.field < 1 || key.field > limit)) return false;
   switch (key.kind) {
     case KeyKind::kCount:
       if (const auto number = NumericValue(value)) {
-        if (const auto whole = RoundToInt32(*number)) values.distance = *whole;
+        if (const auto whole = RoundToInt32(*number)) {
+          values.distance = *whole;
+          return true;
+        }
       }
-      break;
+      return false;
     case KeyKind::kCheck:
       // Only the first character counts: "nulovat=1x" is ticked, "nulovat=2" changes nothing.
-      if (!value.empty() && (value[0] == '0' || value[0] == '1')) {
-        values.checks[key.field - 1] = value[0] - '0';
-      }
-      break;
+      if (value.empty() || (value[0] != '0' && value[0] != '1')) return false;
+      values.checks[key.field - 1] = value[0] - '0';
+      return true;
     case KeyKind::kText:
       if (const auto number = NumericValue(value)) {
         values.texts[key.field - 1] = RealText(*number, decimalSeparator);
+        return true;
       }
-      break;
+      return false;
   }
+  return false;
 }
 
-// Gives the line to the key it names, if any (the names differ, so one at most); `seen` marks
-// that key's row.
+// Gives the line to the key it names, if any (the names differ, so one at most); `set` marks
+// that key's row when the line set its field.
 void ApplyLine(std::string_view line, SettingsKeys keys, ReadValues& values,
-               char decimalSeparator, std::vector<bool>& seen) {
+               char decimalSeparator, std::vector<bool>& set) {
   for (std::size_t row = 0; row < keys.size; ++row) {
     if (const auto value = ValueOf(keys.rows[row], line)) {
-      seen[row] = true;
-      ApplyValue(keys.rows[row], *value, values, decimalSeparator);
+      if (ApplyValue(keys.rows[row], *value, values, decimalSeparator)) set[row] = true;
       return;
     }
   }
 }
 
-// A key added later that the file lacks takes its default (see settings/settings_keys.h).
-void ApplyMissingDefaults(SettingsKeys keys, const std::vector<bool>& seen, ReadValues& values,
+// A key added later that no line of the file set takes its default (settings/settings_keys.h).
+void ApplyMissingDefaults(SettingsKeys keys, const std::vector<bool>& set, ReadValues& values,
                           char decimalSeparator) {
   for (std::size_t row = 0; row < keys.size; ++row) {
     const SettingsKey& key = keys.rows[row];
-    if (!seen[row] && key.missing == WhenMissing::kDefault) {
+    if (!set[row] && key.missing == WhenMissing::kDefault) {
       ApplyValue(key, key.defaultValue, values, decimalSeparator);
     }
   }
@@ -203,12 +207,12 @@ File OpenForReading(const std::string& folder, bool& missing, bool& wroteDefault
 }
 
 // What the default file sets, read through the key table as a file would be.
-ReadValues DefaultValues(SettingsKeys keys, char decimalSeparator) {
+ReadValues DefaultValues(char decimalSeparator) {
   ReadValues values;
-  std::vector<bool> seen(keys.size);
-  for (const SettingsKey& key : keys) {
+  std::vector<bool> set(kProgramKeys.size);
+  for (const SettingsKey& key : kProgramKeys) {
     SettingsLine.assign(key.name).append("=").append(key.defaultValue);
-    ApplyLine(SettingsLine, keys, values, decimalSeparator, seen);
+    ApplyLine(SettingsLine, kProgramKeys, values, decimalSeparator, set);
   }
   return values;
 }
@@ -232,7 +236,7 @@ std::string WrittenValue(const SettingsKey& key, const SettingsFields& fields,
   switch (key.kind) {
     case KeyKind::kCount:  // a count that is not kept is stored as 0
       return fields.Check(key.field) == 1 ? IntegerText(distance) : "0";
-    case KeyKind::kCheck:  // anything but ticked is written as unticked: the line reads back
+    case KeyKind::kCheck:  // only ticked is 1, so that the line always reads back
       return fields.Check(key.field) == 1 ? "1" : "0";
     case KeyKind::kText:
       return fields.Text(key.field);
@@ -259,15 +263,15 @@ bool ReplaceSettingsFile(const std::string& folder, const std::string& content) 
 LoadResult ReadSettingsFile(std::FILE* file, SettingsFields& fields, std::int32_t& distance,
                             char decimalSeparator, SettingsKeys keys) {
   ReadValues values;
-  std::vector<bool> seen(keys.size);
+  std::vector<bool> set(keys.size);
   LineReader reader(file);
   std::string line;
   while (reader.Next(line, kLongestSettingsLine)) {
     SettingsLine.swap(line);
-    ApplyLine(SettingsLine, keys, values, decimalSeparator, seen);
+    ApplyLine(SettingsLine, keys, values, decimalSeparator, set);
   }
   if (std::ferror(file) != 0) return LoadResult::kNotRead;
-  ApplyMissingDefaults(keys, seen, values, decimalSeparator);
+  ApplyMissingDefaults(keys, set, values, decimalSeparator);
   Store(values, fields, distance);
   return LoadResult::kRead;
 }
@@ -303,7 +307,7 @@ LoadResult ReadSettings(const std::string& folder, SettingsFields& fields,
     if (!missing) return LoadResult::kNotRead;
     // No file and none could be made (a read-only folder): the fields take the defaults, read
     // as if from the default file, and a later save writes them once the folder allows it.
-    Store(DefaultValues(kProgramKeys, decimalSeparator), fields, distance);
+    Store(DefaultValues(decimalSeparator), fields, distance);
     return LoadResult::kDefaults;
   }
   return ReadSettingsFile(file.get(), fields, distance, decimalSeparator);
@@ -312,7 +316,7 @@ LoadResult ReadSettings(const std::string& folder, SettingsFields& fields,
 }  // namespace
 
 void ApplyDefaultColours(ColourTargets& colours, char decimalSeparator) {
-  const ReadValues values = DefaultValues(kProgramKeys, decimalSeparator);
+  const ReadValues values = DefaultValues(decimalSeparator);
   ApplyColours(DefaultColourFields(values), colours, ComponentOverflow::kStop);
 }
 

@@ -7,14 +7,16 @@
 // How a line is read: its first characters, in any case, must be a row's name and "=".
 // - kCount: the rest is a number, rounded to a whole pixel (halves to even); out of the signed
 //   32-bit range it changes nothing. Written as the total while its check box is ticked, else 0.
-// - kCheck: only the character after "=" counts, "0" or "1"; anything else changes nothing
+// - kCheck: only the first character after "=" counts, "0" or "1"; anything else changes nothing
 //   ("nulovat=1x" sets 1). Written as 1 when ticked, else 0.
 // - kText: the rest as a normalised number in the user's decimal separator ("12a" reads 12).
 //   Written back as the user typed it.
-// A line that is no row's is passed over; when a key comes twice, the later line wins.
+// A line that is no row's is passed over; when a key comes twice, the later line that could be
+// used wins.
 //
 // A key added later gets its row where the writer should put it and kDefault as `missing`:
-// - a file written before it existed lacks the line, and reads as if it held the default line;
+// - a file written before it existed lacks the line, and reads as if it held the default line
+//   (so does a file whose line for it cannot be used, such as "foo=x");
 // - an older program reading a newer file passes the line over like any unknown line;
 // - an older program's save writes only the keys it knows, so the line is gone, and the next
 //   start of a newer program reads the default again. The user's other settings are kept.
@@ -96,8 +98,8 @@ constexpr bool IsLowerName(std::string_view name) {
   return true;
 }
 
-// Every name lower case and used once; the check boxes and the texts each numbered 1, 2, ...
-// without a gap, one key each; a check box's default 0 or 1; the count kept by a check box.
+// Every name lower case and used once; one count, kept by a check box; the check boxes and the
+// texts each numbered 1, 2, ... without a gap, one key each; a check box's default 0 or 1.
 constexpr bool WellFormed() {
   for (std::size_t i = 0; i < std::size(kSettingsKeys); ++i) {
     const SettingsKey& key = kSettingsKeys[i];
@@ -114,6 +116,9 @@ constexpr bool WellFormed() {
       }
     }
   }
+  int counts = 0;
+  for (const SettingsKey& key : kSettingsKeys) counts += key.kind == KeyKind::kCount ? 1 : 0;
+  if (counts != 1) return false;
   for (const KeyKind kind : {KeyKind::kCheck, KeyKind::kText}) {
     for (int field = 1; field <= FieldCount(kind); ++field) {
       bool found = false;
@@ -129,6 +134,7 @@ constexpr bool WellFormed() {
 }  // namespace settings_keys_detail
 
 static_assert(settings_keys_detail::WellFormed(),
-              "settings keys: lower-case names used once, fields numbered from 1 without gaps");
+              "settings keys: lower-case names used once, one count, fields numbered from 1 "
+              "without gaps");
 
 }  // namespace velmora

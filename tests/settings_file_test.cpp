@@ -457,8 +457,8 @@ TEST(ReadSettingsFile, AReadThatFailsPartWayChangesNothing) {
 #endif
 
 // A key added in a later version, here "taskbar" as if it were the new one: the newer program
-// reads the key's default from an older file, while a line in the file still wins; the first
-// keys a file lacks stay as they were. The older program passes the newer line over, and its
+// reads the key's default from an older file (or one whose line for it cannot be used), while a
+// usable line in the file wins; the first keys a file lacks stay as they were. The older program passes the newer line over, and its
 // save drops it, so the newer program reads the default again.
 TEST_F(SettingsFileTest, AKeyAddedLater) {
   std::vector<SettingsKey> newer(std::begin(kSettingsKeys), std::end(kSettingsKeys));
@@ -492,6 +492,7 @@ TEST_F(SettingsFileTest, AKeyAddedLater) {
   ASSERT_EQ(newerFile, SettingsContent(user, 40));
 
   EXPECT_EQ(readBy(olderFile, newerKeys), "d=40 c=11 t=1|2|3|4|5|6|");
+  EXPECT_EQ(readBy(olderFile + "taskbar=x\r\n", newerKeys), "d=40 c=11 t=1|2|3|4|5|6|");
   EXPECT_EQ(readBy(newerFile, newerKeys), "d=40 c=10 t=1|2|3|4|5|6|");
   EXPECT_EQ(readBy(olderFile, kProgramKeys), "d=40 c=17 t=1|2|3|4|5|6|");
   EXPECT_EQ(readBy(newerFile, olderKeys), "d=40 c=17 t=1|2|3|4|5|6|");
@@ -505,7 +506,7 @@ TEST(DefaultSettingsContent, IsTheFixture) {
 }
 
 TEST_F(SettingsFileTest, SaveReplacesAStaleTemporaryFile) {
-  Load();  // no file: the fields take the defaults
+  Load();  // the fields take the defaults from the default file, which then goes
   fs::remove(File());
   std::ofstream(Temporary(), std::ios::binary) << "left over from a power cut";
   EXPECT_TRUE(SaveSettings(folder_, fields_, distance_, kFromFile));

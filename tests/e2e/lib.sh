@@ -189,8 +189,8 @@ e2e_write_settings() {
   e2e_write_ini "${lines[@]}"
 }
 
-# The options most tests start from, every line of the default file but the count's: the count
-# carried over, the panel shown at start, the default colours.
+# The options most tests start from, every line of the default file but the count's: the panel
+# shown at start, the rest at their defaults.
 mapfile -t E2E_OPTIONS < <(e2e_settings_lines taskbar=0 | grep -v '^value=')
 
 # e2e_write_standard_ini TOTAL: the settings file with the total TOTAL and those options.

@@ -45,6 +45,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   if (file == nullptr) std::abort();
   if (size != 0 && std::fwrite(data, 1, size, file) != size) std::abort();
   if (std::fclose(file) != 0) std::abort();
+  // The last line read outlives a run: an empty input after a longer one must not see it.
+  velmora::SettingsLine.clear();
 
   velmora::testing::PlainFields fields({0, 1}, {"0", "191", "0", "120", "50", "0"});
   std::int32_t distance = 0;
