@@ -225,8 +225,7 @@ bool Form1::Form_Load() noexcept {
 void Form1::Form_Unload() noexcept {
   sessionNotices_.Unregister();
   RemoveTrayIcon();
-  ReadHeldFileBeforeSave();
-  SaveSettings();
+  SaveOnTheWayOut();
   UnloadFf();
   UnloadForm2();
 }
@@ -273,26 +272,24 @@ void Form1::OnLoadRetryTimer() noexcept {
   KillTimer(Form::hWnd(), kLoadRetryTimerId);
 }
 
-// Before a save on the way out (the program ends, the session ends, the system suspends): a
-// file the start-up could not read, free by now, is read first, or the save would be refused
-// and the run's travel lost.
-void Form1::ReadHeldFileBeforeSave() noexcept {
+// The save on the way out (the program ends, the session ends, the system suspends). A file
+// the start-up could not read, free by now, is read first, or the save would be refused and
+// the run's travel lost.
+void Form1::SaveOnTheWayOut() noexcept {
   if (settingsFile_.Source() == FieldsSource::kStartValues) LoadSettings();
+  SaveSettings();
 }
 
 // The system is about to suspend, and may never wake (a battery that runs out): save now, as a
 // shut-down would.
 void Form1::OnPowerBroadcast(WPARAM event) noexcept {
-  if (event != PBT_APMSUSPEND) return;
-  ReadHeldFileBeforeSave();
-  SaveSettings();
+  if (event == PBT_APMSUSPEND) SaveOnTheWayOut();
 }
 
 // The session may end: save now, then say yes. WM_ENDSESSION saves again and shuts down when
 // the end comes; if it does not, the program runs on.
 BOOL Form1::OnQueryEndSession() noexcept {
-  ReadHeldFileBeforeSave();
-  SaveSettings();
+  SaveOnTheWayOut();
   return TRUE;
 }
 

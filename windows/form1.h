@@ -57,7 +57,7 @@ class Form1 final : public Form {
   // Window messages that become the events above.
   void OnTimer(UINT_PTR id) noexcept;
   void OnSaveTimer() noexcept;
-  void ReadHeldFileBeforeSave() noexcept;
+  void SaveOnTheWayOut() noexcept;
   void OnLoadRetryTimer() noexcept;
   void OnSessionChange(WPARAM event) noexcept;
   void OnPowerBroadcast(WPARAM event) noexcept;

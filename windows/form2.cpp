@@ -80,8 +80,7 @@ bool LoadCommonControls() noexcept {
   HMODULE library = LoadLibraryW(L"comctl32.dll");
   if (library == nullptr) return false;
   using InitProc = BOOL(WINAPI*)(const INITCOMMONCONTROLSEX*);
-  const auto init = reinterpret_cast<InitProc>(
-      reinterpret_cast<void (*)()>(GetProcAddress(library, "InitCommonControlsEx")));
+  const auto init = ProcFrom<InitProc>(library, "InitCommonControlsEx");
   const INITCOMMONCONTROLSEX controls = {sizeof controls, ICC_WIN95_CLASSES};
   return init != nullptr && init(&controls);
 }

@@ -11,11 +11,6 @@ namespace {
 using RegisterProc = BOOL(WINAPI*)(HWND, DWORD);
 using UnregisterProc = BOOL(WINAPI*)(HWND);
 
-template <typename Proc>
-Proc ProcOf(HMODULE library, const char* name) noexcept {
-  return reinterpret_cast<Proc>(reinterpret_cast<void (*)()>(GetProcAddress(library, name)));
-}
-
 }  // namespace
 
 void SessionPresence::Take(WPARAM event) noexcept {
@@ -34,7 +29,7 @@ void SessionNotices::Register(HWND window) noexcept {
   Unregister();
   HMODULE library = LoadSystemLibrary(L"wtsapi32.dll");
   if (library == nullptr) return;
-  const auto registerFor = ProcOf<RegisterProc>(library, "WTSRegisterSessionNotification");
+  const auto registerFor = ProcFrom<RegisterProc>(library, "WTSRegisterSessionNotification");
   if (registerFor == nullptr || !registerFor(window, NOTIFY_FOR_THIS_SESSION)) {
     FreeLibrary(library);
     return;
@@ -45,7 +40,7 @@ void SessionNotices::Register(HWND window) noexcept {
 
 void SessionNotices::Unregister() noexcept {
   if (library_ == nullptr) return;
-  const auto unregister = ProcOf<UnregisterProc>(library_, "WTSUnRegisterSessionNotification");
+  const auto unregister = ProcFrom<UnregisterProc>(library_, "WTSUnRegisterSessionNotification");
   if (unregister != nullptr) unregister(window_);
   FreeLibrary(library_);
   library_ = nullptr;

@@ -98,8 +98,7 @@ void AllowFromLowerProcesses(HWND window, UINT message) noexcept {
   HMODULE user32 = GetModuleHandleW(L"user32.dll");
   if (user32 == nullptr) return;
   using FilterProc = BOOL(WINAPI*)(HWND, UINT, DWORD, PCHANGEFILTERSTRUCT);
-  const auto allow = reinterpret_cast<FilterProc>(
-      reinterpret_cast<void (*)()>(GetProcAddress(user32, "ChangeWindowMessageFilterEx")));
+  const auto allow = ProcFrom<FilterProc>(user32, "ChangeWindowMessageFilterEx");
   if (allow != nullptr) allow(window, message, MSGFLT_ALLOW, nullptr);
 }
 

@@ -52,6 +52,13 @@ const wchar_t* FormFontFace(int dpi, bool (*trueTypeInstalled)(const wchar_t* fa
 // changes and the program runs on.
 void AllowFromLowerProcesses(HWND window, UINT message) noexcept;
 
+// A function of `module` looked up by name, as the pointer type `Proc`: for the calls a Windows
+// older than the newest lacks, or a DLL loaded only when needed. Null when the module lacks it.
+template <typename Proc>
+Proc ProcFrom(HMODULE module, const char* name) noexcept {
+  return reinterpret_cast<Proc>(reinterpret_cast<void (*)()>(GetProcAddress(module, name)));
+}
+
 // Loads a DLL of the system's by its full path in the system folder, never from the program's
 // own folder (a Downloads folder may hold a planted one of the same name); null when it cannot.
 HMODULE LoadSystemLibrary(const wchar_t* name) noexcept;
