@@ -234,23 +234,6 @@ e2e_probe() {
   return $rc
 }
 
-# The settings file's keys as the program's table has them, in the writer's order, one a line:
-# NAME KIND, KIND count, check or text. The default file does not say the kinds. Asked of the
-# probe once per test and kept in the test's folder, so that a check run after every kill of a
-# loop costs no Wine start.
-e2e_settings_keys() {
-  local cache="$E2E_DIR/settings-keys"
-  if [ ! -s "$cache" ]; then
-    if ! e2e_probe settings-keys >"$cache.new" || [ ! -s "$cache.new" ]; then
-      rm -f "$cache.new"
-      echo "e2e_settings_keys: the probe did not tell the settings file's keys" >&2
-      return 1
-    fi
-    mv "$cache.new" "$cache"
-  fi
-  cat "$cache"
-}
-
 # e2e_close: posts WM_CLOSE to the panel. A probe that ends with an error has not posted it, and
 # the program would run on as if it had ignored the close (a Wine process that cannot start ends
 # with exit code 1 and no output: see WINE64 in tools/lib.sh). Such a probe is run again, up to

@@ -31,9 +31,12 @@ stress_begin() {
   "$WINE64" reg add 'HKCU\Software\Wine\X11 Driver' /v Managed /d N /f >/dev/null 2>&1
   "$WINESERVER" -k >/dev/null 2>&1
   "$WINESERVER" -p >/dev/null 2>&1
-  # Asked now, not first in the middle of a loop of kills.
-  stress_settings_pattern >/dev/null ||
+  # Built once now: a check in a loop of kills then starts no Wine, and a pattern that cannot
+  # be built fails the case here and every check of a file after it.
+  STRESS_SETTINGS_PATTERN=$(stress_settings_pattern) || {
+    STRESS_SETTINGS_PATTERN=
     e2e_fail "no pattern of a well-formed settings file: every file will count as broken"
+  }
   STRESS_TRAPS=()
   trap stress_cleanup EXIT
 }
@@ -54,11 +57,15 @@ trap 'exit 130' INT TERM
 # key, 0 or 1 after every check box key, anything but CR, LF and NUL after the colour text
 # keys; nothing before or after. The probe's keys must be the default file's, in its order: a
 # table and a default file that disagree are said loudly rather than taken as a broken file.
-# Built once per case and kept in its folder.
+# The kinds come from the probe's settings-keys (NAME KIND a line, in the writer's order): the
+# default file does not say them. stress_begin builds the pattern once into
+# STRESS_SETTINGS_PATTERN.
 stress_settings_pattern() {
-  local cache="$E2E_DIR/settings-pattern" keys probe_names file_names name kind pattern='\A'
-  [ -s "$cache" ] && { cat "$cache"; return; }
-  keys=$(e2e_settings_keys) || return 1
+  local keys probe_names file_names name kind pattern='\A'
+  if ! keys=$(e2e_probe settings-keys) || [ -z "$keys" ]; then
+    echo "the probe did not tell the settings file's keys" >&2
+    return 1
+  fi
   probe_names=$(cut -d' ' -f1 <<<"$keys" | tr '\n' ' ')
   file_names=$(e2e_settings_lines | sed 's/=.*//' | tr '\n' ' ')
   if [ "$probe_names" != "$file_names" ]; then
@@ -75,17 +82,18 @@ stress_settings_pattern() {
     esac
     pattern+='\r\n'
   done <<<"$keys"
-  printf '%s\\z' "$pattern" >"$cache"
-  cat "$cache"
+  printf '%s\\z' "$pattern"
 }
 
 # True when FILE is a complete settings file as the program writes it (stress_settings_pattern).
-# A pattern that cannot be built is said on stderr and fails every check.
+# Without a pattern (stress_begin could not build one) it says so on stderr and fails.
 stress_well_formed() {
-  local pattern
   [ -f "$1" ] || return 1
-  pattern=$(stress_settings_pattern) || { echo "stress_well_formed: no pattern to check $1 with" >&2; return 1; }
-  LC_ALL=C grep -Pzq "$pattern" "$1"
+  if [ -z "${STRESS_SETTINGS_PATTERN:-}" ]; then
+    echo "stress_well_formed: no pattern to check $1 with" >&2
+    return 1
+  fi
+  LC_ALL=C grep -Pzq "$STRESS_SETTINGS_PATTERN" "$1"
 }
 
 # stress_wait_window FORM [SECONDS]: waits until a window of FORM exists, asking with short
