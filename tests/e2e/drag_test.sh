@@ -17,27 +17,12 @@ xdotool mousemove $((x0 - 300)) $((y0 - 300)); sleep 0.2
 xdotool mouseup 3; sleep 0.3
 e2e_expect "a right-button drag leaves the panel where it was" "$(e2e_window_field x),$(e2e_window_field y)" "$x0,$y0"
 
-# The panel is near the point (X, Y), within a pixel.
-panel_near() {
-  local x y
-  x=$(e2e_window_field x); y=$(e2e_window_field y)
-  ((x - $1 >= -1 && x - $1 <= 1 && y - $2 >= -1 && y - $2 <= 1))
-}
-# Grabbed in the middle, moved as a hand does, the pointer stays over the panel at each step:
-# Wine passes the panel no mouse moves from outside its windows, where Windows, with the
-# capture, would.
-xdotool mousemove $((x0 + 66)) $((y0 + 50)); sleep 0.2
-xdotool mousedown 1; sleep 0.1
-for step in $(seq 1 10); do
-  xdotool mousemove $((x0 + 66 - step * 30)) $((y0 + 50 - step * 40))
-  e2e_wait_for 5 panel_near $((x0 - step * 30)) $((y0 - step * 40))
-done
-xdotool mouseup 1; sleep 0.3
+e2e_drag_panel -30 -40 10
 x1=$(e2e_window_field x); y1=$(e2e_window_field y)
 # The window's corner follows the cursor, offset by the grab point inside the mouse area, which
 # starts one pixel right of the window's edge.
 e2e_true "a left-button drag moves the panel by the cursor's path ($x1,$y1)" \
-  test $((x1 - (x0 - 300))) -ge -1 -a $((x1 - (x0 - 300))) -le 1 -a $((y1 - (y0 - 400))) -ge -1 -a $((y1 - (y0 - 400))) -le 1
+  e2e_panel_near $((x0 - 300)) $((y0 - 400))
 e2e_shot panel-dragged
 
 xdotool mousemove $((x1 + 5)) $((y1 + 60)); sleep 0.2

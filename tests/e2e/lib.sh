@@ -289,6 +289,29 @@ e2e_wait_dialog_is() { e2e_wait_for "${2:-5}" e2e_dialog_is "$1"; }
 e2e_menu_open() { e2e_probe menu >/dev/null; }
 e2e_menu_closed() { ! e2e_probe menu >/dev/null; }
 
+# e2e_panel_near X Y: the panel's corner is at (X, Y), within a pixel: a drag's mouse area
+# starts one pixel inside the window.
+e2e_panel_near() {
+  local x y
+  x=$(e2e_window_field x); y=$(e2e_window_field y)
+  ((x - $1 >= -1 && x - $1 <= 1 && y - $2 >= -1 && y - $2 <= 1))
+}
+# e2e_drag_panel DX DY STEPS: drags the panel with the left button, grabbed in its middle, by
+# STEPS steps of (DX, DY), as a hand does: each step waits until the panel has followed, so the
+# pointer stays over it. Wine passes the panel no mouse moves from outside its windows, where
+# Windows, with the capture, would.
+e2e_drag_panel() {
+  local x0 y0 step
+  x0=$(e2e_window_field x); y0=$(e2e_window_field y)
+  e2e_settle_cursor $((x0 + 66)) $((y0 + 50))
+  xdotool mousedown 1; sleep 0.1
+  for step in $(seq 1 "$3"); do
+    xdotool mousemove $((x0 + 66 + step * $1)) $((y0 + 50 + step * $2))
+    e2e_wait_for 5 e2e_panel_near $((x0 + step * $1)) $((y0 + step * $2))
+  done
+  xdotool mouseup 1; sleep 0.3
+}
+
 # Wine reports the cursor at the screen's centre until the pointer first moves after the
 # program started: a test moves it before it counts.
 e2e_settle_cursor() {

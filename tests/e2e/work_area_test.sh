@@ -29,12 +29,6 @@ e2e_expect "wine's work area leaves 48 px at the bottom" "$(e2e_probe workarea)"
 # The corner of a screen without a taskbar is 890, 668: its bottom rows (735) would lie under
 # the taskbar. Moved up just enough, the panel ends at the work area's bottom.
 panel_at() { [ "$(e2e_window_field x),$(e2e_window_field y)" = "$1,$2" ]; }
-# Within a pixel: the drag's mouse area starts one pixel inside the window.
-panel_near() {
-  local x y
-  x=$(e2e_window_field x); y=$(e2e_window_field y)
-  ((x - $1 >= -1 && x - $1 <= 1 && y - $2 >= -1 && y - $2 <= 1))
-}
 e2e_expect "the panel lies inside the work area, just above the taskbar" \
   "$(e2e_window_field x),$(e2e_window_field y),$(e2e_window_field w)x$(e2e_window_field h)" "890,653,133x67"
 e2e_shot work-area-panel
@@ -57,21 +51,14 @@ e2e_wait_panel_is 1
 e2e_true "a panel shown from the tray off every monitor comes back to the corner" \
   e2e_wait_for 5 panel_at 890 653
 
-# Dragged by the user (grabbed in the middle, moved as a hand does: Wine passes the panel only
-# the moves over its own window), it keeps its place across display and work-area changes while
-# a monitor holds it.
-e2e_settle_cursor 956 703
-xdotool mousedown 1; sleep 0.1
-for step in $(seq 1 10); do
-  xdotool mousemove $((956 - step * 30)) $((703 - step * 40))
-  e2e_wait_for 5 panel_near $((890 - step * 30)) $((653 - step * 40))
-done
-xdotool mouseup 1; sleep 0.3
+# Dragged by the user, it keeps its place across display and work-area changes while a monitor
+# holds it.
+e2e_drag_panel -30 -40 10
 dragged="$(e2e_window_field x),$(e2e_window_field y)"
-e2e_true "the panel was dragged ($dragged)" panel_near 590 253
+e2e_true "the panel was dragged ($dragged)" e2e_panel_near 590 253
+# The probe sends both and returns once the panel has handled them.
 e2e_probe displaychange Form1
 e2e_probe workareachange Form1
-e2e_probe window Form1 >/dev/null  # both answered: the changes have been handled
 e2e_expect "a dragged panel on screen keeps its place across display and work-area changes" \
   "$(e2e_window_field x),$(e2e_window_field y)" "$dragged"
 
