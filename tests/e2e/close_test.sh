@@ -10,8 +10,6 @@ e2e_begin close
 # be dragged.
 "$WINE64" reg add 'HKCU\Software\Wine\X11 Driver' /v Managed /d N /f >/dev/null 2>&1
 
-LOCK_OUT=$E2E_DIR/lock.out
-message_box_open() { e2e_probe msgbox >/dev/null 2>&1; }
 # Ended: the process the test started and the program's own process (see e2e_program_pids).
 program_ended() { e2e_ended && [ -z "$(e2e_program_pids)" ]; }
 panel_state() { e2e_probe wait Form1 0 >/dev/null && echo present || echo gone; }
@@ -30,19 +28,16 @@ open_dialog_drag() {
   for _ in 1 2 3 4 5; do xdotool mousemove_relative -- -10 -10 sleep 0.2; done
   [ "$(e2e_window_field x Form2)" != "$x" ]
 }
-open_info_box() { e2e_open_menu && xdotool key i && e2e_wait_for 5 message_box_open; }
+open_info_box() { e2e_open_menu && xdotool key i && e2e_wait_for 5 e2e_message_box_open; }
 # Ok while another program holds the file open without sharing: the save fails and the box
 # tells the user. The lock is let go before the close, so the shut-down save can write.
 open_save_failure_box() {
   e2e_open_dialog || return 1
-  rm -f "$LOCK_OUT"
-  "$WINE64" "$E2E_BUILD/velmora_probe.exe" lock 'C:\windows\vl.ini' 600000 >"$LOCK_OUT" 2>&1 &
-  LOCK_PID=$!
-  e2e_wait_for 20 grep -q locked "$LOCK_OUT" || return 1
+  e2e_hold_file lock 600000 || return 1
   e2e_probe click Form2 Command1 >/dev/null
-  e2e_wait_for 10 message_box_open
+  e2e_wait_for 10 e2e_message_box_open
   local opened=$?
-  kill -9 "$LOCK_PID"; wait "$LOCK_PID" 2>/dev/null
+  e2e_release_file
   return $opened
 }
 
@@ -73,7 +68,7 @@ while IFS='|' read -r what opener; do
     e2e_true "a close with $what removes the tray icon" e2e_wait_for 5 e2e_tray_absent
   else
     e2e_fail "a close with $what did not end the program"
-    e2e_note "panel window: $(panel_state), menu open: $(e2e_menu_open && echo yes || echo no), message box: $(message_box_open && echo yes || echo no)"
+    e2e_note "panel window: $(panel_state), menu open: $(e2e_menu_open && echo yes || echo no), message box: $(e2e_message_box_open && echo yes || echo no)"
     end_program
   fi
   xdotool mouseup 1  # after a drag
@@ -96,8 +91,7 @@ e2e_note "the close sent during the start-up: $answer"
 if e2e_wait_for 30 program_ended; then
   e2e_pass "a close sent during the start-up ends the program"
   e2e_expect "a close sent during the start-up keeps the stored total" "$(e2e_ini_value value)" 4242
-  e2e_expect "a close sent during the start-up keeps the options" "$(e2e_option_lines | tr '\n' ' ')" \
-    "$(printf '%s ' "${E2E_OPTIONS[@]}")"
+  e2e_expect_options "a close sent during the start-up keeps the options"
   e2e_true "a close sent during the start-up leaves no tray icon" e2e_wait_for 5 e2e_tray_absent
 else
   e2e_fail "a close sent during the start-up did not end the program"

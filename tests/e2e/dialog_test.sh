@@ -135,7 +135,9 @@ e2e_open_dialog
 e2e_probe click $D Command3; sleep 0.2
 [ "$(e2e_probe checked $D Check1)" = 1 ] && e2e_probe click $D Check1; sleep 0.2
 e2e_probe click $D Command1; e2e_wait_dialog_is 0
-e2e_expect "a count that does not carry over is saved as 0" "$(e2e_ini | head -n 2 | tr '\n' ' ')" "value=0 nulovat=0 "
+# The colours are those Ok and Enter stored above.
+e2e_expect "a count that does not carry over is saved as 0" "$(e2e_ini | tr '\n' ' ')" \
+  "$(e2e_settings_lines value=0 nulovat=0 taskbar=0 bbr=200 bbg=90 | tr '\n' ' ')"
 e2e_open_dialog
 e2e_probe click $D Command2; e2e_wait_dialog_is 0
 e2e_expect "Storno with the count not carried over sets 0" "$(e2e_text Form1 lableth)" 0

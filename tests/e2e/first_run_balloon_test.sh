@@ -5,8 +5,6 @@
 source "$(dirname "$0")/lib.sh"
 e2e_begin first_run_balloon
 
-balloon_gone() { ! e2e_balloon_shown; }
-
 e2e_start
 e2e_true "the panel window exists" e2e_wait_panel
 started=$SECONDS
@@ -16,7 +14,7 @@ e2e_shot first-run-balloon
 e2e_expect "the panel stays hidden" "$(e2e_window_field visible)" 0
 e2e_close >/dev/null
 e2e_true "the program ends" e2e_wait_exit 20
-e2e_true "the balloon goes with the icon" e2e_wait_for 10 balloon_gone
+e2e_true "the balloon goes with the icon" e2e_wait_for 10 e2e_balloon_gone
 
 e2e_start
 e2e_true "the panel window exists" e2e_wait_panel

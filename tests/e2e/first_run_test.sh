@@ -8,9 +8,7 @@ e2e_start
 e2e_true "the panel window exists" e2e_wait_panel
 e2e_expect "the panel starts hidden" "$(e2e_window_field visible)" 0
 e2e_true "the tray icon is shown" e2e_tray_present
-e2e_expect "the default settings file is written byte-exact" \
-  "$(od -An -c "$E2E_INI" | tr -s ' ' | tr -d '\n')" \
-  "$(od -An -c "$E2E_DEFAULT_INI" | tr -s ' ' | tr -d '\n')"
+e2e_same_bytes "the default settings file is written byte-exact" "$E2E_INI" "$E2E_DEFAULT_INI"
 e2e_expect "the window title carries the version" "$(e2e_window_field title)" "Info v1.4"
 e2e_expect "the title label carries the version" "$(e2e_text Form1 Label1)" "Velmora v1.4"
 

@@ -204,6 +204,27 @@ e2e_option_lines() { e2e_ini "${1:-}" | grep -v '^value='; }
 # e2e_ini_value KEY [FILE]: the first value of KEY in the settings file (or FILE).
 e2e_ini_value() { e2e_ini "${2:-}" | sed -n "s/^$1=//p" | head -n 1; }
 
+# e2e_expected_options [KEY=VALUE...]: what e2e_option_lines must print for a file written from
+# the standard options with each KEY set to its VALUE. A KEY the default file lacks prints
+# nothing (see e2e_settings_lines), so that no comparison with it can pass.
+e2e_expected_options() { e2e_settings_lines "${E2E_OPTIONS[@]}" "$@" | grep -v '^value='; }
+# e2e_expect_options DESCRIPTION [KEY=VALUE...]: the settings file's options are those.
+e2e_expect_options() {
+  local what=$1; shift
+  e2e_expect "$what" "$(e2e_option_lines | tr '\n' ' ')" "$(e2e_expected_options "$@" | tr '\n' ' ')"
+}
+
+# e2e_same_bytes DESCRIPTION FILE EXPECTED_FILE: FILE holds EXPECTED_FILE's bytes exactly (both
+# regular files: each is read again for the message of a failure, which shows both as od does).
+e2e_same_bytes() {
+  if cmp -s "$2" "$3"; then
+    e2e_pass "$1"
+  else
+    e2e_fail "$1: got '$(od -An -c "$2" 2>&1 | tr -s ' ' | tr -d '\n')'," \
+      "expected '$(od -An -c "$3" 2>&1 | tr -s ' ' | tr -d '\n')'"
+  fi
+}
+
 e2e_start() { e2e_start_program "$E2E_PROGRAM" "$@"; }
 
 # e2e_spawn EXE [ARGS...]: any Windows program, started as a child of this shell, so that
@@ -232,6 +253,39 @@ e2e_probe() {
   done
   [ -n "$out" ] && printf '%s\n' "${out//$'\r'/}"
   return $rc
+}
+
+# e2e_hold_file MODE MS [FORM NAME]: another program holds the settings file for MS ms: the
+# probe's "lock" (no sharing) or "hold" (as a scan does; with FORM NAME it presses that button
+# once it holds the file). Started in the background, its process in E2E_HOLD_PID and killed when
+# the test ends; waits up to 20 s until the probe says it holds the file, and fails otherwise.
+e2e_hold_file() {
+  local mode=$1 ms=$2 word out
+  case $mode in
+    lock) word=locked ;;
+    hold) word=held ;;
+    *) echo "e2e_hold_file: not lock or hold: '$mode'" >&2; return 1 ;;
+  esac
+  shift 2
+  out="$E2E_DIR/$mode.out"
+  rm -f "$out"
+  "$WINE64" "$E2E_BUILD/velmora_probe.exe" "$mode" 'C:\windows\vl.ini' "$ms" "$@" >"$out" 2>&1 &
+  E2E_HOLD_PID=$!
+  E2E_PIDS+=("$E2E_HOLD_PID")
+  # A probe that ended without the word (it could not open the file) is not waited for.
+  e2e_wait_for 20 e2e_hold_settled "$word" "$out"
+  grep -qs "$word" "$out" && return 0
+  e2e_note "the probe's $mode did not hold the file: $(tr -d '\r' <"$out" 2>/dev/null | tr '\n' ' ')"
+  return 1
+}
+e2e_hold_settled() { grep -qs "$1" "$2" || ! kill -0 "$E2E_HOLD_PID" 2>/dev/null; }
+# e2e_release_file: ends the probe that holds the file, if any.
+e2e_release_file() {
+  [ -n "${E2E_HOLD_PID:-}" ] || return 0
+  kill -9 "$E2E_HOLD_PID" 2>/dev/null
+  wait "$E2E_HOLD_PID" 2>/dev/null
+  E2E_HOLD_PID=
+  return 0
 }
 
 # e2e_close: posts WM_CLOSE to the panel. A probe that ends with an error has not posted it, and
@@ -288,6 +342,12 @@ e2e_wait_panel_is() { e2e_wait_for "${2:-5}" e2e_panel_is "$1"; }
 e2e_wait_dialog_is() { e2e_wait_for "${2:-5}" e2e_dialog_is "$1"; }
 e2e_menu_open() { e2e_probe menu >/dev/null; }
 e2e_menu_closed() { ! e2e_probe menu >/dev/null; }
+# A message box of the program is open; its text is kept in $E2E_DIR/msgbox.txt for a note.
+e2e_message_box_open() { e2e_probe msgbox >"$E2E_DIR/msgbox.txt"; }
+e2e_message_box_gone() { ! e2e_probe msgbox >/dev/null; }
+# e2e_panel_shows TEXT: the panel's coordinates label reads TEXT ("X x Y"): the tick has seen
+# the cursor there.
+e2e_panel_shows() { [ "$(e2e_text Form1 er)" = "$1" ]; }
 
 # e2e_panel_near X Y: the panel's corner is at (X, Y), within a pixel: a drag's mouse area
 # starts one pixel inside the window.
@@ -356,6 +416,7 @@ e2e_tray_absent() { ! e2e_tray_present; }
 # Notification balloons: Wine's tray shows one as a visible tooltip window with the balloon
 # style, about two seconds after the program asks for it.
 e2e_balloon_shown() { e2e_probe balloon >/dev/null; }
+e2e_balloon_gone() { ! e2e_balloon_shown; }
 # e2e_no_balloon_within SECONDS: none is shown in that time.
 e2e_no_balloon_within() { ! e2e_wait_for "$1" e2e_balloon_shown; }
 

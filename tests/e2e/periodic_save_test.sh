@@ -15,7 +15,6 @@ file_holds() { [ "$(e2e_ini_value value)" = "$1" ]; }
 SAVE_WAIT=5
 # Which file is there and when it was written: a save puts a new file in place.
 file_stamp() { stat -c '%i %y' "$E2E_INI"; }
-no_message_box() { ! e2e_probe msgbox >/dev/null; }
 
 e2e_write_standard_ini 1000
 xdotool mousemove 100 100
@@ -45,7 +44,7 @@ e2e_expect "a reset and Storno bring back the last saved total" "$(e2e_text Form
 chattr +i "$E2E_WINDOWS" || e2e_fail "chattr +i on the Windows folder"
 stamp=$(file_stamp)
 xdotool mousemove 600 600; sleep 2.5
-e2e_true "a save into a read-only folder tells nobody" no_message_box
+e2e_true "a save into a read-only folder tells nobody" e2e_message_box_gone
 e2e_true "the program runs on" e2e_alive
 e2e_expect "the file stays as it was" "$(file_stamp)" "$stamp"
 e2e_true "no temporary file is left" test ! -e "$E2E_WINDOWS/vl.ini.tmp"
@@ -53,7 +52,7 @@ chattr -i "$E2E_WINDOWS"
 total=$(e2e_text Form1 lableth)
 e2e_true "once the folder can be written, a period saves the total" \
   e2e_wait_for $SAVE_WAIT file_holds "$total"
-e2e_expect "the options are kept" "$(e2e_option_lines | tr '\n' ' ')" "$(printf '%s ' "${E2E_OPTIONS[@]}")"
+e2e_expect_options "the options are kept"
 
 e2e_probe close Form1 >/dev/null
 e2e_true "closing ends the program" e2e_wait_exit 20

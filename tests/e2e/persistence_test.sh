@@ -28,8 +28,7 @@ total=$(e2e_text Form1 lableth)
 e2e_probe close Form1 >/dev/null
 e2e_true "closing the panel ends the program" e2e_wait_exit 20
 e2e_expect "closing writes the total" "$(e2e_ini_value value)" "$total"
-e2e_expect "closing keeps the options" "$(e2e_option_lines | tr '\n' ' ')" \
-  "$(printf '%s ' "${E2E_OPTIONS[@]}")"
+e2e_expect_options "closing keeps the options"
 
 e2e_start
 e2e_wait_panel
@@ -49,5 +48,6 @@ e2e_wait_panel
 xdotool mousemove 400 500; sleep 0.3
 e2e_probe close Form1 >/dev/null
 e2e_wait_exit 20
-e2e_expect "a count that does not carry over is stored as 0" "$(e2e_ini | head -n 2 | tr '\n' ' ')" "value=0 nulovat=0 "
+e2e_expect "a count that does not carry over is stored as 0" "$(e2e_ini | tr '\n' ' ')" \
+  "$(e2e_settings_lines value=0 nulovat=0 taskbar=0 | tr '\n' ' ')"
 e2e_end

@@ -12,13 +12,11 @@ D=Form2
 chattr +i "$E2E_WINDOWS" || { e2e_fail "chattr +i on the Windows folder"; e2e_end; }
 # Undone however the test ends, before the harness removes the prefix.
 trap 'chattr -i "$E2E_WINDOWS" 2>/dev/null; e2e_cleanup' EXIT
-message_box_open() { e2e_probe msgbox >/dev/null; }
-message_box_gone() { ! message_box_open; }
 
 e2e_start
 e2e_true "the panel window exists" e2e_wait_panel
 e2e_true "no settings file could be made" test ! -e "$E2E_INI"
-e2e_true "nothing is said at start" message_box_gone
+e2e_true "nothing is said at start" e2e_message_box_gone
 e2e_true "no first-run balloon (watched for 6 s)" e2e_no_balloon_within 6
 e2e_expect "the panel starts hidden, as the default asks" "$(e2e_window_field visible)" 0
 
@@ -47,9 +45,9 @@ e2e_expect "the background swatch is the default green" "$(swatch_pixel Shape1)"
 e2e_expect "the text swatch is the default brown" "$(swatch_pixel Shape2)" 783200
 
 e2e_probe click $D Command1 >/dev/null
-e2e_true "Ok in the read-only folder tells the user" e2e_wait_for 10 message_box_open
+e2e_true "Ok in the read-only folder tells the user" e2e_wait_for 10 e2e_message_box_open
 e2e_probe pressmsgbox >/dev/null
-e2e_wait_for 5 message_box_gone
+e2e_wait_for 5 e2e_message_box_gone
 e2e_true "still no settings file" test ! -e "$E2E_INI"
 
 chattr -i "$E2E_WINDOWS"
@@ -57,7 +55,7 @@ total=$(e2e_text Form1 lableth)
 e2e_probe click $D Command1 >/dev/null
 e2e_true "once the folder can be written, Ok saves and hides the dialog" e2e_wait_dialog_is 0
 e2e_expect "the file holds the total shown" "$(e2e_ini_value value)" "$total"
-e2e_expect "the file's other lines are the defaults" \
-  "$(od -An -c <(tail -n +2 "$E2E_INI") | tr -s ' ' | tr -d '\n')" \
-  "$(od -An -c <(tail -n +2 "$E2E_DEFAULT_INI") | tr -s ' ' | tr -d '\n')"
+tail -n +2 "$E2E_INI" >"$E2E_DIR/written-options"
+tail -n +2 "$E2E_DEFAULT_INI" >"$E2E_DIR/default-options"
+e2e_same_bytes "the file's other lines are the defaults" "$E2E_DIR/written-options" "$E2E_DIR/default-options"
 e2e_end

@@ -6,9 +6,8 @@
 source "$(dirname "$0")/lib.sh"
 e2e_begin session_lock
 
-shows() { [ "$(e2e_text Form1 er)" = "$1" ]; }
 # The panel does not take the point within SECONDS.
-stays_off() { ! e2e_wait_for "$1" shows "$2"; }
+stays_off() { ! e2e_wait_for "$1" e2e_panel_shows "$2"; }
 
 e2e_write_standard_ini 1000
 xdotool mousemove 100 100
@@ -17,17 +16,17 @@ e2e_wait_panel
 e2e_settle_cursor 100 100
 for pair in "lock unlock" "consoledisconnect consoleconnect" "remotedisconnect remoteconnect"; do
   read -r away back <<<"$pair"
-  e2e_wait_for 5 shows "100 x 100"
+  e2e_wait_for 5 e2e_panel_shows "100 x 100"
   before=$(e2e_text Form1 lableth)
   e2e_probe session Form1 "$away" || e2e_fail "$away: the probe could not send it"
   xdotool mousemove 900 700
   e2e_true "$away: the panel does not follow the cursor" stays_off 2 "900 x 700"
   e2e_expect "$away: the total does not grow" "$(e2e_text Form1 lableth)" "$before"
   e2e_probe session Form1 "$back" || e2e_fail "$back: the probe could not send it"
-  e2e_true "$back: the panel follows the cursor again" e2e_wait_for 5 shows "900 x 700"
+  e2e_true "$back: the panel follows the cursor again" e2e_wait_for 5 e2e_panel_shows "900 x 700"
   e2e_expect "$back: the travel made meanwhile is not counted" "$(e2e_text Form1 lableth)" "$before"
   xdotool mousemove 900 400
-  e2e_true "$back: a move after it" e2e_wait_for 5 shows "900 x 400"
+  e2e_true "$back: a move after it" e2e_wait_for 5 e2e_panel_shows "900 x 400"
   e2e_expect "$back: counts that move only" "$(e2e_text Form1 lableth)" $((before + 300))
   xdotool mousemove 100 100
 done

@@ -11,14 +11,11 @@ xdotool mousemove 300 100; sleep 0.5
 before=$(e2e_text Form1 lableth)
 e2e_true "the total has grown past the stored one" test "$before" -gt 1000
 
-"$WINE64" "$E2E_BUILD/velmora_probe.exe" lock 'C:\windows\vl.ini' 600000 >"$E2E_DIR/lock.out" 2>&1 &
-LOCK_PID=$!
-trap 'kill -9 $LOCK_PID 2>/dev/null; e2e_cleanup' EXIT
-e2e_true "another program holds the file" e2e_wait_for 20 grep -q locked "$E2E_DIR/lock.out"
+e2e_true "another program holds the file" e2e_hold_file lock 600000
 e2e_probe click $D Command2 >/dev/null
 e2e_true "Storno hides the dialog" e2e_wait_dialog_is 0
 e2e_expect "the total stays as it was" "$(e2e_text Form1 lableth)" "$before"
-kill -9 $LOCK_PID; wait $LOCK_PID 2>/dev/null
+e2e_release_file
 
 xdotool mousemove 300 400; sleep 0.5
 total=$(e2e_text Form1 lableth)
@@ -26,5 +23,5 @@ e2e_expect "the total goes on from there" "$total" $((before + 300))
 e2e_probe close Form1 >/dev/null
 e2e_true "closing ends the program" e2e_wait_exit 20
 e2e_expect "closing writes the total" "$(e2e_ini_value value)" "$total"
-e2e_expect "and the options" "$(e2e_option_lines | tr '\n' ' ')" "$(printf '%s ' "${E2E_OPTIONS[@]}")"
+e2e_expect_options "and the options"
 e2e_end

@@ -23,9 +23,7 @@ e2e_start
 e2e_true "the panel window exists" e2e_wait_panel
 e2e_true "the tray icon is shown" e2e_tray_present
 e2e_expect "the panel's title carries the zip's version" "$(e2e_window_field title)" "Info v$RELEASE_VERSION"
-e2e_expect "the default settings file is written in C:\\windows" \
-  "$(od -An -c "$E2E_INI" 2>&1 | tr -s ' ' | tr -d '\n')" \
-  "$(od -An -c "$E2E_DEFAULT_INI" | tr -s ' ' | tr -d '\n')"
+e2e_same_bytes "the default settings file is written in C:\\windows" "$E2E_INI" "$E2E_DEFAULT_INI"
 e2e_expect "nothing is written beside the program" "$(ls "$folder" | tr '\n' ' ')" "CTIMNE.txt README.txt velmora.exe "
 e2e_shot shipped-zip
 e2e_end

@@ -14,7 +14,7 @@ SEED=${STRESS_SEED:-$(( $(date +%s) % 32768 ))}
 RANDOM=$SEED
 e2e_note "$KILLS kills, seed $SEED (STRESS_SEED=$SEED repeats the kill moments)"
 WORK=$E2E_DIR
-EXPECTED_OPTIONS=$(printf '%s\n' "${E2E_OPTIONS[@]}")
+EXPECTED_OPTIONS=$(e2e_expected_options)
 
 # The cursor keeps moving for the whole case, so the total keeps growing.
 mover() {

@@ -37,7 +37,7 @@ TURN_HOLD=0.15
 AIMED_EVERY=$([ "$STRESS_QUICK" = 1 ] && echo 2 || echo 3)  # these kills wait for a save
 WORK=$E2E_DIR
 TEMPORARY=$E2E_WINDOWS/vl.ini.tmp
-EXPECTED_OPTIONS=$(printf '%s\n' "${E2E_OPTIONS[@]}")
+EXPECTED_OPTIONS=$(e2e_expected_options)
 e2e_note "$KILLS kills, seed $SEED (STRESS_SEED=$SEED repeats the kill moments), a save every $PERIOD_MS ms"
 
 # The file after a kill: complete, the options unchanged. Prints what is wrong, if anything.

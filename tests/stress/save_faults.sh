@@ -18,7 +18,6 @@ stress_begin save_faults
 
 D=Form2
 WORK=$E2E_DIR
-LOCK_PID=""
 
 # --- the faults: apply_NAME and undo_NAME --------------------------------------------------
 apply_readonly() { chattr +i "$E2E_WINDOWS"; }
@@ -52,17 +51,8 @@ undo_full() {
   return 0
 }
 
-apply_locked() {
-  rm -f "$WORK/lock.out"
-  "$WINE64" "$E2E_BUILD/velmora_probe.exe" lock 'C:\windows\vl.ini' 600000 >"$WORK/lock.out" 2>&1 &
-  LOCK_PID=$!
-  e2e_wait_for 20 grep -q locked "$WORK/lock.out"
-}
-undo_locked() {
-  [ -n "$LOCK_PID" ] && { kill -9 "$LOCK_PID"; wait "$LOCK_PID"; } 2>/dev/null
-  LOCK_PID=""
-  return 0
-}
+apply_locked() { e2e_hold_file lock 600000; }
+undo_locked() { e2e_release_file; }
 
 # The previous content is intact: the file byte for byte, or for the folder fault the folder
 # with its content and the file put aside.
@@ -76,8 +66,6 @@ intact() {
 
 no_temporary() { [ ! -e "$E2E_WINDOWS/vl.ini.tmp" ]; }
 
-message_box_open() { e2e_probe msgbox >"$WORK/msgbox.txt"; }
-message_box_gone() { ! e2e_probe msgbox >/dev/null; }
 
 start_program() {
   stress_start
@@ -109,13 +97,13 @@ run_fault() {  # run_fault NAME WHAT
   fi
 
   e2e_probe click $D Command1 >/dev/null
-  if e2e_wait_for 10 message_box_open; then
-    e2e_pass "$name: Ok tells the user ($(grep -v '^title' "$WORK/msgbox.txt" | cut -f2 | tr '\n' ' '))"
+  if e2e_wait_for 10 e2e_message_box_open; then
+    e2e_pass "$name: Ok tells the user ($(grep -v '^title' "$E2E_DIR/msgbox.txt" | cut -f2 | tr '\n' ' '))"
   else
     e2e_fail "$name: Ok showed no message box"
   fi
   e2e_probe pressmsgbox >/dev/null
-  e2e_wait_for 5 message_box_gone
+  e2e_wait_for 5 e2e_message_box_gone
   e2e_true "$name: the program runs on" e2e_alive
   e2e_expect "$name: the dialog stays open" "$(e2e_window_field visible $D)" 1
   e2e_true "$name: the previous file is intact" intact "$name"
@@ -125,11 +113,11 @@ run_fault() {  # run_fault NAME WHAT
   move_cursor
   total=$(e2e_text Form1 lableth)
   e2e_probe click $D Command1 >/dev/null
-  if e2e_wait_for 10 e2e_dialog_is 0; then
+  if e2e_wait_dialog_is 0 10; then
     e2e_pass "$name: once the fault is gone Ok saves and hides the dialog"
   else
     e2e_fail "$name: once the fault is gone Ok did not hide the dialog"
-    message_box_open && { e2e_probe pressmsgbox >/dev/null; e2e_probe click $D Command2 >/dev/null; }
+    e2e_message_box_open && { e2e_probe pressmsgbox >/dev/null; e2e_probe click $D Command2 >/dev/null; }
   fi
   saved=$(e2e_ini_value value)
   e2e_expect "$name: Ok stored the total" "$saved" "$total"
@@ -140,7 +128,7 @@ run_fault() {  # run_fault NAME WHAT
   move_cursor
   if "apply_$name"; then
     if ! stress_close "$name: shut-down with the fault" 20; then
-      message_box_open && e2e_note "a message box is open: $(tr '\n' ' ' <"$WORK/msgbox.txt")"
+      e2e_message_box_open && e2e_note "a message box is open: $(tr '\n' ' ' <"$E2E_DIR/msgbox.txt")"
       stress_kill
     fi
     e2e_true "$name: after shut-down the previous file is intact" intact "$name"
@@ -184,10 +172,10 @@ start_program
 e2e_note "panel at start while locked: $(e2e_text Form1 lableth) (file: $stored)"
 e2e_open_dialog || e2e_fail "start-up lock: the dialog did not open"
 e2e_probe click $D Command1 >/dev/null
-if e2e_wait_for 10 message_box_open; then
+if e2e_wait_for 10 e2e_message_box_open; then
   e2e_pass "start-up lock: Ok tells the user it did not save"
   e2e_probe pressmsgbox >/dev/null
-  e2e_wait_for 5 message_box_gone
+  e2e_wait_for 5 e2e_message_box_gone
 else
   e2e_fail "start-up lock: Ok saved over a file the program never read"
 fi
@@ -200,7 +188,7 @@ total=$(e2e_text Form1 lableth)
 e2e_expect "start-up lock: the total is the stored one plus the travel counted meanwhile" \
   "$total" $((stored + counted))
 e2e_probe click $D Command1 >/dev/null
-e2e_true "start-up lock: then Ok saves" e2e_wait_for 10 e2e_dialog_is 0
+e2e_true "start-up lock: then Ok saves" e2e_wait_dialog_is 0 10
 e2e_expect "start-up lock: the file holds that total" "$(e2e_ini_value value)" "$total"
 e2e_probe close Form1 >/dev/null
 e2e_true "start-up lock: the program ends" e2e_wait_exit 20
