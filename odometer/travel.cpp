@@ -43,10 +43,30 @@ void StartSample(CursorSamples& samples, CursorQuery queryCursor) {
   samples.PrevPos = samples.CurPos;
 }
 
+void ForgetPrevious(CursorSamples& samples) noexcept { samples.hasPrevious = false; }
+
+namespace {
+
+bool IsLongStep(ScreenPoint from, ScreenPoint to) noexcept {
+  return std::llabs(std::int64_t{to.x} - from.x) >= kLongStep ||
+         std::llabs(std::int64_t{to.y} - from.y) >= kLongStep;
+}
+
+// A long step from a point that no monitor holds any more was made by the system.
+bool CountsAsTravel(const CursorSamples& samples, MonitorCheck onAMonitor) {
+  if (!samples.hasPrevious) return false;
+  if (onAMonitor == nullptr || !IsLongStep(samples.PrevPos, samples.CurPos)) return true;
+  return onAMonitor(samples.PrevPos);
+}
+
+}  // namespace
+
 void Tick(CursorSamples& samples, std::int32_t& distance, CursorQuery queryCursor,
-          char decimalSeparator, TravelReadouts& readouts) {
+          MonitorCheck onAMonitor, char decimalSeparator, TravelReadouts& readouts) {
   if (queryCursor(samples.CurPos)) {
-    if (samples.hasPrevious) distance = AddStep(distance, samples.PrevPos, samples.CurPos);
+    if (CountsAsTravel(samples, onAMonitor)) {
+      distance = AddStep(distance, samples.PrevPos, samples.CurPos);
+    }
     samples.PrevPos = samples.CurPos;
     samples.hasPrevious = true;
   }

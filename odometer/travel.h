@@ -61,14 +61,28 @@ struct CursorSamples {
 // it was when the system cannot answer (the lock screen, the secure desktop).
 using CursorQuery = bool (*)(ScreenPoint& point);
 
+// Whether a point lies on one of the monitors there are now.
+using MonitorCheck = bool (*)(ScreenPoint point);
+
+// A step at least this long (in pixels along either axis) is looked at before it is counted:
+// when a monitor goes (undocking, a change of display mode), the system moves the cursor onto
+// the monitors that are left, and that jump is nobody's travel. Shorter steps, every tick of
+// real movement, are never looked at.
+inline constexpr std::int32_t kLongStep = 200;
+
 // Both points at the cursor, so the first tick adds only the movement since now. When the
 // system cannot answer now, the first sample it answers only sets the previous point: a step
 // from a point never sampled (the screen's corner) would be a phantom jump.
 void StartSample(CursorSamples& samples, CursorQuery queryCursor);
 
+// The next sample only sets the previous point, as after a start sample the system could not
+// give: the display changed, and the cursor may have been moved by the system meanwhile.
+void ForgetPrevious(CursorSamples& samples) noexcept;
+
 // One tick: sample, add the step to `distance`, refresh `readouts`. A sample the system cannot
-// give adds nothing and keeps both points.
+// give adds nothing and keeps both points. A long step whose previous point lies on no monitor
+// any more (`onAMonitor` says; null: never asked) only moves the previous point.
 void Tick(CursorSamples& samples, std::int32_t& distance, CursorQuery queryCursor,
-          char decimalSeparator, TravelReadouts& readouts);
+          MonitorCheck onAMonitor, char decimalSeparator, TravelReadouts& readouts);
 
 }  // namespace velmora

@@ -5,9 +5,7 @@
 
 namespace velmora {
 
-std::int32_t TotalAfterLateRead(int keepCount, std::int32_t stored,
-                                std::int32_t counted) noexcept {
-  if (keepCount != 1) return stored;
+std::int32_t TotalAfterLateRead(std::int32_t stored, std::int32_t counted) noexcept {
   const std::int64_t total = std::int64_t{stored} + counted;
   return static_cast<std::int32_t>(
       std::clamp<std::int64_t>(total, std::numeric_limits<std::int32_t>::min(),

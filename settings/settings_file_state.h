@@ -14,10 +14,12 @@
 
 namespace velmora {
 
-// The total once a file that the start-up load could not read has been read at last: the
-// stored total plus the travel counted since the start when the file says the count is kept
-// (`keepCount` 1), else the file's total (0); at the top of the 32-bit range it stops.
-std::int32_t TotalAfterLateRead(int keepCount, std::int32_t stored, std::int32_t counted) noexcept;
+// The total once a file that the start-up load could not read has been read at last: the run
+// goes on as if the start-up had read it, so the travel counted meanwhile is added to the
+// stored total (0 when the file holds none, or none the reader takes, and 0 when the file does
+// not keep the count: nothing the user did asked for a reset); at the top of the 32-bit range
+// it stops.
+std::int32_t TotalAfterLateRead(std::int32_t stored, std::int32_t counted) noexcept;
 
 class SettingsFileState {
  public:

@@ -60,25 +60,22 @@ TEST(PeriodicSave, DueForATotalTheFileDoesNotHoldWhileTheDialogIsHidden) {
   }
 }
 
-// A file the start-up could not read, read at last: the travel counted meanwhile is added to
-// the stored total when the file keeps the count, and the file's total stands when it does not.
+// A file the start-up could not read, read at last: the travel counted meanwhile goes on top of
+// what the file stores, as if the start-up had read it. A file that does not keep the count
+// stores 0 and keeps the run's own travel.
 TEST(TotalAfterLateRead, TheStoredTotalPlusTheTravelCountedMeanwhile) {
   constexpr std::int32_t kTop = std::numeric_limits<std::int32_t>::max();
   const struct {
-    int keepCount;
     std::int32_t stored, counted, total;
   } cases[] = {
-      {1, 1000, 300, 1300},
-      {1, 1000, 0, 1000},
-      {1, 0, 300, 300},
-      {0, 0, 300, 0},
-      {0, 1000, 300, 1000},  // a hand-made file: what it says stands
-      {1, kTop - 10, 300, kTop},
-      {1, -50, 300, 250},
+      {1000, 300, 1300},
+      {1000, 0, 1000},
+      {0, 300, 300},
+      {kTop - 10, 300, kTop},
+      {-50, 300, 250},
   };
   for (const auto& c : cases) {
-    EXPECT_EQ(TotalAfterLateRead(c.keepCount, c.stored, c.counted), c.total)
-        << c.keepCount << " " << c.stored << " + " << c.counted;
+    EXPECT_EQ(TotalAfterLateRead(c.stored, c.counted), c.total) << c.stored << " + " << c.counted;
   }
 }
 

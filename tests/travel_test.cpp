@@ -67,17 +67,27 @@ class TickTest : public ::testing::Test {
     point = cursor;
     return true;
   }
+  // The monitors: one of 1024 x 768 at the origin, and a second to its right until it goes.
+  static bool OnAMonitor(ScreenPoint point) {
+    ++monitorLooks;
+    const int right = secondMonitor ? 2048 : 1024;
+    return point.x >= 0 && point.y >= 0 && point.x < right && point.y < 768;
+  }
   void SetUp() override {
     cursor = {100, 100};
     failing = false;
+    secondMonitor = true;
+    monitorLooks = 0;
   }
   void TickTo(ScreenPoint point) {
     cursor = point;
-    Tick(samples, distance, &Query, ',', readouts);
+    Tick(samples, distance, &Query, &OnAMonitor, ',', readouts);
   }
 
   static inline ScreenPoint cursor;
   static inline bool failing = false;
+  static inline bool secondMonitor = true;
+  static inline int monitorLooks = 0;
   CursorSamples samples;
   std::int32_t distance = 0;
   TravelReadouts readouts;
@@ -211,13 +221,53 @@ TEST_F(TickTest, KeptTextsAlwaysMatchTheTotalAndTheCursor) {
   for (const Step& step : steps) {
     if (step.setTotal >= 0) distance = step.setTotal;
     cursor = step.to;
-    Tick(samples, distance, &Query, step.separator, readouts);
+    Tick(samples, distance, &Query, &OnAMonitor, step.separator, readouts);
     SCOPED_TRACE(testing::Message() << "total " << distance);
     EXPECT_EQ(readouts.coordinates, CoordinatesText(step.to));
     EXPECT_EQ(readouts.pixels, IntegerText(distance));
     EXPECT_EQ(readouts.kilometres, KilometresText(distance, step.separator));
   }
   EXPECT_EQ(readouts.kilometres, "751,619");
+}
+
+// Undocking: the second monitor goes and the system puts the cursor onto the first. That jump
+// is not travel, whether a tick sees it before the display change is announced (its previous
+// point lies on no monitor now) or after (the announcement forgets the previous point). Long
+// steps between points the monitors still hold count in full, and only long steps are looked at.
+TEST_F(TickTest, AJumpMadeByTheSystemAddsNothing) {
+  struct Case {
+    const char* what;
+    bool forgetFirst;        // the display change was announced before the tick
+    bool monitorGone;        // the second monitor is gone at the tick
+    ScreenPoint from, to;
+    std::int32_t added;
+    int looks;
+  };
+  const Case cases[] = {
+      {"jump off a monitor that is gone", false, true, {1800, 400}, {1000, 400}, 0, 1},
+      {"the same after the announcement", true, true, {1800, 400}, {1000, 400}, 0, 0},
+      {"a long step across monitors that are there", false, false, {1800, 400}, {1000, 400},
+       800, 1},
+      {"a long step on one monitor", false, true, {100, 100}, {400, 500}, 500, 1},
+      {"short steps are never looked at", false, true, {1800, 400}, {1803, 404}, 5, 0},
+      {"an announcement without a jump loses one tick's step", true, false, {500, 500},
+       {503, 504}, 0, 0},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    SetUp();
+    distance = 0;
+    cursor = c.from;
+    StartSample(samples, &Query);
+    if (c.forgetFirst) ForgetPrevious(samples);
+    secondMonitor = !c.monitorGone;
+    TickTo(c.to);
+    EXPECT_EQ(distance, c.added);
+    EXPECT_EQ(monitorLooks, c.looks);
+    EXPECT_EQ(readouts.coordinates, CoordinatesText(c.to));
+    TickTo({c.to.x + 30, c.to.y + 40});  // the count goes on from the new point
+    EXPECT_EQ(distance, c.added + 50);
+  }
 }
 
 TEST_F(TickTest, ManySmallStepsAreEachRoundedNotCarried) {

@@ -53,14 +53,18 @@ bool LoadSettings(bool* wroteDefaults) {
   Form1& form1 = GetForm1();
   SettingsFileState& file = form1.SettingsFile();
   // Until a load has read the file, the travel counted so far is this run's alone (none at the
-  // start-up's first load): once read, it goes on top of the stored total.
+  // start-up's first load): once read, it goes on top of the stored total, which is 0 when the
+  // file holds no count the reader takes. A later load (Storno) takes the file's total, and
+  // one that finds no count leaves the total as it is.
   const bool firstRead = file.Source() == FieldsSource::kStartValues;
-  std::int32_t stored = Distance;
+  std::int32_t stored = firstRead ? 0 : Distance;
   const LoadResult result = LoadSettings(form1.Tag(), fields, stored, colours,
                                          UserDecimalSeparator(), wroteDefaults);
-  Distance = firstRead && result != LoadResult::kNotRead
-                 ? TotalAfterLateRead(fields.Check(kKeepCountCheck), stored, Distance)
-                 : stored;
+  if (firstRead) {
+    if (result != LoadResult::kNotRead) Distance = TotalAfterLateRead(stored, Distance);
+  } else {
+    Distance = stored;
+  }
   file.Loaded(result, stored);
   if (file.Source() == FieldsSource::kSettingsFile) return true;
   // Fields that no load has filled hold no colour texts, which paint black on black.

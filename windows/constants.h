@@ -50,12 +50,24 @@ inline constexpr std::uint32_t kStartLoadPatience = 2000;  // ms
 inline constexpr std::uint32_t kStartLoadPause = 100;      // ms
 inline constexpr UINT_PTR kLoadRetryTimerId = 4;
 inline constexpr UINT kLoadRetryInterval = 3000;  // ms
+// The session's notices are asked for again while the session services are not up yet (a start
+// at sign-in): every few seconds, for about ten minutes.
+inline constexpr UINT_PTR kSessionRegisterTimerId = 5;
+inline constexpr UINT kSessionRegisterRetryInterval = 5000;  // ms
+inline constexpr int kSessionRegisterTries = 120;
 // The timers share Form1's window, and the tray's hook takes its own timer's messages before
 // Form1 sees them: every id must differ.
-static_assert(kTimer1Id != kSaveTimerId && kTimer1Id != kTrayRetryTimerId &&
-                  kTimer1Id != kLoadRetryTimerId && kSaveTimerId != kTrayRetryTimerId &&
-                  kSaveTimerId != kLoadRetryTimerId && kTrayRetryTimerId != kLoadRetryTimerId,
-              "one id a timer");
+inline constexpr UINT_PTR kForm1TimerIds[] = {kTimer1Id, kSaveTimerId, kTrayRetryTimerId,
+                                              kLoadRetryTimerId, kSessionRegisterTimerId};
+constexpr bool TimerIdsDiffer() {
+  for (const UINT_PTR a : kForm1TimerIds) {
+    int same = 0;
+    for (const UINT_PTR b : kForm1TimerIds) same += a == b ? 1 : 0;
+    if (same != 1) return false;
+  }
+  return true;
+}
+static_assert(TimerIdsDiffer(), "one id a timer");
 
 // Resources.
 inline constexpr int kIconResourceId = 1;

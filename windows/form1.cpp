@@ -26,6 +26,7 @@
 #include "windows/constants.h"
 #include "windows/control_ids.h"
 #include "windows/cursor.h"
+#include "windows/display_state.h"
 #include "windows/form2.h"
 #include "windows/geometry.h"
 #include "windows/locale.h"
@@ -98,7 +99,9 @@ StartResult Form1::Load(UINT saveInterval) noexcept {
     return StartResult::kNoTimer;
   }
   SetTimer(Form::hWnd(), kSaveTimerId, saveInterval, nullptr);
-  sessionNotices_.Register(Form::hWnd());
+  session_ = SessionPresence(OwnSessionId());
+  RegisterSessionNotices();
+  displayNotices_.Register(Form::hWnd());
   return Form_Load() ? StartResult::kStarted : StartResult::kNoWindow;
 }
 
@@ -156,7 +159,7 @@ LRESULT Form1::WindowProc(UINT message, WPARAM wParam, LPARAM lParam) noexcept {
       OnSettingChange(wParam);
       break;  // the default procedure sees it too
     case WM_DISPLAYCHANGE:
-      OnDesktopChange();
+      OnDisplayChange();
       break;
     case WM_SHOWWINDOW:
       if (wParam != FALSE) OnDesktopChange();
@@ -165,7 +168,7 @@ LRESULT Form1::WindowProc(UINT message, WPARAM wParam, LPARAM lParam) noexcept {
       Unload();
       return 0;
     case WM_POWERBROADCAST:
-      OnPowerBroadcast(wParam);
+      OnPowerBroadcast(wParam, lParam);
       return TRUE;
     case WM_QUERYENDSESSION:
       return OnQueryEndSession();
@@ -173,7 +176,7 @@ LRESULT Form1::WindowProc(UINT message, WPARAM wParam, LPARAM lParam) noexcept {
       OnEndSession(wParam != FALSE);
       return 0;
     case WM_WTSSESSION_CHANGE:
-      OnSessionChange(wParam);
+      OnSessionChange(wParam, lParam);
       return 0;
     default:
       if (showPanelMessage_ != 0 && message == showPanelMessage_) {
@@ -224,6 +227,7 @@ bool Form1::Form_Load() noexcept {
 // hold up the exit.
 void Form1::Form_Unload() noexcept {
   sessionNotices_.Unregister();
+  displayNotices_.Unregister();
   RemoveTrayIcon();
   SaveOnTheWayOut();
   UnloadFf();
@@ -235,7 +239,8 @@ void Form1::Form_Resize() noexcept {
 }
 
 void Form1::Timer1_Timer() noexcept {
-  Tick(samples_, Distance, PhysicalCursorPosition, decimalSeparator_, readouts_);
+  Tick(samples_, Distance, PhysicalCursorPosition, PhysicalPointOnAMonitor, decimalSeparator_,
+       readouts_);
   er.SetCaption(readouts_.coordinates);
   lableth.SetCaption(readouts_.pixels);
   labelkm.SetCaption(readouts_.kilometres);
@@ -247,16 +252,18 @@ void Form1::Timer1_Timer() noexcept {
 void Form1::OnTimer(UINT_PTR id) noexcept {
   switch (id) {
     case kTimer1Id: return Timer1_Timer();
-    case kSaveTimerId: return OnSaveTimer();
+    case kSaveTimerId: return SaveIfTotalChanged();
     case kLoadRetryTimerId: return OnLoadRetryTimer();
+    case kSessionRegisterTimerId: return RegisterSessionNotices();
     default: return;
   }
 }
 
 // The periodic save, so that a crash or a power cut loses at most one period of travel: while
 // the count is kept and the dialog is hidden, a total the file does not hold yet is written the
-// same safe way as on Ok. A save that fails tells nobody; the next period tries again.
-void Form1::OnSaveTimer() noexcept {
+// same safe way as on Ok. A save that fails tells nobody; the next period tries again. A lock
+// and a display that turns off (a laptop on its way to sleep) save the same way.
+void Form1::SaveIfTotalChanged() noexcept {
   Form2& settings = GetForm2();
   if (settingsFile_.PeriodicSaveDue(settings.Check1.Value(), settings.Visible(), Distance)) {
     SaveSettings();
@@ -281,9 +288,14 @@ void Form1::SaveOnTheWayOut() noexcept {
 }
 
 // The system is about to suspend, and may never wake (a battery that runs out): save now, as a
-// shut-down would.
-void Form1::OnPowerBroadcast(WPARAM event) noexcept {
+// shut-down would. With Modern Standby the suspend notice may come late or never, but the
+// display turns off first.
+void Form1::OnPowerBroadcast(WPARAM event, LPARAM data) noexcept {
   if (event == PBT_APMSUSPEND) SaveOnTheWayOut();
+  if (event == PBT_POWERSETTINGCHANGE &&
+      DisplayTurnedOff(reinterpret_cast<const POWERBROADCAST_SETTING*>(data))) {
+    SaveIfTotalChanged();
+  }
 }
 
 // The session may end: save now, then say yes. WM_ENDSESSION saves again and shuts down when
@@ -353,17 +365,37 @@ void Form1::OnEndSession(bool ending) noexcept {
   if (ending) Unload();
 }
 
-// While the session is locked or disconnected the cursor cannot be read: the tick stops rather
+// While this session is locked or disconnected the cursor cannot be read: the tick stops rather
 // than wake the processor a hundred times a second for nothing (the periodic save goes on).
-// Back, it starts again from a fresh sample, so the travel made meanwhile is not counted.
-void Form1::OnSessionChange(WPARAM event) noexcept {
-  session_.Take(event);
+// A lid that closes locks first and then sleeps, so the total is saved at once. Back, the tick
+// starts again from a fresh sample, so the travel made meanwhile is not counted. Notices about
+// other sessions change nothing.
+void Form1::OnSessionChange(WPARAM event, LPARAM session) noexcept {
+  if (!session_.Take(event, session)) return;
   if (session_.Away()) {
+    SaveIfTotalChanged();
     if (!tickPaused_) tickPaused_ = KillTimer(Form::hWnd(), kTimer1Id) != FALSE;
   } else if (tickPaused_) {
     StartSample(samples_, PhysicalCursorPosition);
     tickPaused_ = SetTimer(Form::hWnd(), kTimer1Id, kTimer1Interval, nullptr) == 0;
   }
+}
+
+// The session services may not be up yet at sign-in: the registration is tried again on a slow
+// timer until it succeeds or gives up.
+void Form1::RegisterSessionNotices() noexcept {
+  if (sessionNotices_.Register(Form::hWnd()) == Registration::kTryLater) {
+    SetTimer(Form::hWnd(), kSessionRegisterTimerId, kSessionRegisterRetryInterval, nullptr);
+  } else {
+    KillTimer(Form::hWnd(), kSessionRegisterTimerId);
+  }
+}
+
+// The monitors changed: the system may have moved the cursor onto those that are left, which is
+// nobody's travel, so the next sample only sets the previous point. Then the panel is placed.
+void Form1::OnDisplayChange() noexcept {
+  ForgetPrevious(samples_);
+  OnDesktopChange();
 }
 
 // A second start asks the running panel to come back, as a left click on the tray icon does,

@@ -7,6 +7,7 @@
 
 #include "odometer/travel.h"
 #include "settings/settings_file_state.h"
+#include "windows/display_state.h"
 #include "windows/geometry.h"
 #include "windows/handles.h"
 #include "windows/session_notices.h"
@@ -56,11 +57,13 @@ class Form1 final : public Form {
 
   // Window messages that become the events above.
   void OnTimer(UINT_PTR id) noexcept;
-  void OnSaveTimer() noexcept;
+  void SaveIfTotalChanged() noexcept;
   void SaveOnTheWayOut() noexcept;
   void OnLoadRetryTimer() noexcept;
-  void OnSessionChange(WPARAM event) noexcept;
-  void OnPowerBroadcast(WPARAM event) noexcept;
+  void OnSessionChange(WPARAM event, LPARAM session) noexcept;
+  void RegisterSessionNotices() noexcept;
+  void OnPowerBroadcast(WPARAM event, LPARAM data) noexcept;
+  void OnDisplayChange() noexcept;
   BOOL OnQueryEndSession() noexcept;
   void OnMouseDown(int button, WPARAM keys, LPARAM at) noexcept;
   void OnMouseMove(WPARAM keys, LPARAM at) noexcept;
@@ -84,6 +87,7 @@ class Form1 final : public Form {
   CursorSamples samples_;
   SessionNotices sessionNotices_;
   SessionPresence session_;
+  DisplayStateNotices displayNotices_;
   bool tickPaused_ = false;  // the session is locked or disconnected: Timer1 is stopped
   std::int32_t GrabX = 0;
   std::int32_t GrabY = 0;

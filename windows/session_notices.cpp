@@ -2,49 +2,70 @@
 
 #include <wtsapi32.h>
 
+#include "windows/constants.h"
 #include "windows/toolkit.h"
 
 namespace velmora {
 
-namespace {
-
-using RegisterProc = BOOL(WINAPI*)(HWND, DWORD);
-using UnregisterProc = BOOL(WINAPI*)(HWND);
-
-}  // namespace
-
-void SessionPresence::Take(WPARAM event) noexcept {
-  switch (event) {
-    case WTS_SESSION_LOCK: locked_ = true; return;
-    case WTS_SESSION_UNLOCK: locked_ = false; return;
-    case WTS_CONSOLE_DISCONNECT:
-    case WTS_REMOTE_DISCONNECT: disconnected_ = true; return;
-    case WTS_CONSOLE_CONNECT:
-    case WTS_REMOTE_CONNECT: disconnected_ = false; return;
-    default: return;
-  }
+DWORD OwnSessionId() noexcept {
+  DWORD session = 0;
+  ProcessIdToSessionId(GetCurrentProcessId(), &session);
+  return session;
 }
 
-void SessionNotices::Register(HWND window) noexcept {
-  Unregister();
+bool SessionPresence::Take(WPARAM event, LPARAM session) noexcept {
+  if (static_cast<DWORD>(session) != ownSession_) return false;
+  switch (event) {
+    case WTS_SESSION_LOCK: locked_ = true; break;
+    case WTS_SESSION_UNLOCK: locked_ = false; break;
+    case WTS_CONSOLE_DISCONNECT:
+    case WTS_REMOTE_DISCONNECT: disconnected_ = true; break;
+    case WTS_CONSOLE_CONNECT:
+    case WTS_REMOTE_CONNECT: disconnected_ = false; break;
+    default: break;
+  }
+  return true;
+}
+
+bool RegisterAgainLater(DWORD error, int tries) noexcept {
+  return error == RPC_S_INVALID_BINDING && tries < kSessionRegisterTries;
+}
+
+bool SessionNotices::LoadCalls() noexcept {
+  if (calls_.registerFor != nullptr) return true;
   HMODULE library = LoadSystemLibrary(L"wtsapi32.dll");
-  if (library == nullptr) return;
-  const auto registerFor = ProcFrom<RegisterProc>(library, "WTSRegisterSessionNotification");
-  if (registerFor == nullptr || !registerFor(window, NOTIFY_FOR_THIS_SESSION)) {
+  if (library == nullptr) return false;
+  const SessionNoticeCalls calls = {
+      ProcFrom<decltype(calls_.registerFor)>(library, "WTSRegisterSessionNotification"),
+      ProcFrom<decltype(calls_.unregister)>(library, "WTSUnRegisterSessionNotification")};
+  if (calls.registerFor == nullptr || calls.unregister == nullptr) {
     FreeLibrary(library);
-    return;
+    return false;
   }
   library_ = library;
-  window_ = window;
+  calls_ = calls;
+  return true;
+}
+
+Registration SessionNotices::Register(HWND window) noexcept {
+  if (window_ != nullptr) return Registration::kRegistered;
+  if (!LoadCalls()) return Registration::kNone;
+  ++tries_;
+  if (calls_.registerFor(window, NOTIFY_FOR_THIS_SESSION)) {
+    window_ = window;
+    return Registration::kRegistered;
+  }
+  return RegisterAgainLater(GetLastError(), tries_) ? Registration::kTryLater
+                                                    : Registration::kNone;
 }
 
 void SessionNotices::Unregister() noexcept {
+  if (window_ != nullptr) calls_.unregister(window_);
+  window_ = nullptr;
   if (library_ == nullptr) return;
-  const auto unregister = ProcFrom<UnregisterProc>(library_, "WTSUnRegisterSessionNotification");
-  if (unregister != nullptr) unregister(window_);
+  calls_ = {};  // wtsapi32's calls go with it
   FreeLibrary(library_);
   library_ = nullptr;
-  window_ = nullptr;
 }
 
 }  // namespace velmora

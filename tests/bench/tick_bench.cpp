@@ -11,6 +11,8 @@ bool Query(velmora::ScreenPoint& point) {
   point = g_cursor;
   return true;
 }
+// One screen holds every point; asked only at the moving bench's wrap-around.
+bool OnAMonitor(velmora::ScreenPoint) { return true; }
 
 // The cursor moves every tick: the worst case, all three texts new.
 void BM_TickMoving(benchmark::State& state) {
@@ -21,7 +23,7 @@ void BM_TickMoving(benchmark::State& state) {
   for (auto _ : state) {
     g_cursor = {i & 1023, (i * 7) & 767};
     ++i;
-    velmora::Tick(samples, distance, &Query, ',', readouts);
+    velmora::Tick(samples, distance, &Query, &OnAMonitor, ',', readouts);
     benchmark::DoNotOptimize(readouts.kilometres.data());
   }
 }
@@ -34,7 +36,7 @@ void BM_TickStill(benchmark::State& state) {
   std::int32_t distance = 1000000;
   g_cursor = {512, 384};
   for (auto _ : state) {
-    velmora::Tick(samples, distance, &Query, ',', readouts);
+    velmora::Tick(samples, distance, &Query, &OnAMonitor, ',', readouts);
     benchmark::DoNotOptimize(readouts.coordinates.data());
   }
 }
