@@ -65,7 +65,8 @@
 //                              (BM_CLICK, posted) and waits until the program has begun to save
 //                              (PATH.tmp exists; up to 30 s); it holds the file MS milliseconds
 //                              more and closes it
-//   session FORM EVENT         sends WM_WTSSESSION_CHANGE for this session; EVENT is lock,
+//   session FORM EVENT [other] sends WM_WTSSESSION_CHANGE for this session (with "other", for
+//                              another session, as on a terminal server); EVENT is lock,
 //                              unlock, consoledisconnect, consoleconnect, remotedisconnect or
 //                              remoteconnect
 //   settings-keys              the keys of the settings file as the program knows them, in the
@@ -741,6 +742,10 @@ int main(int argc, char** argv) {
       if (what != event.name) continue;
       DWORD session = 0;
       ProcessIdToSessionId(GetCurrentProcessId(), &session);
+      if (argc > 4) {
+        if (std::string(argv[4]) != "other") return Usage();
+        session += 1;
+      }
       // Sent, so that the program has acted on it when the probe ends.
       Ask(window, WM_WTSSESSION_CHANGE, event.event, static_cast<LPARAM>(session));
       return 0;
