@@ -61,9 +61,12 @@ bool CountsAsTravel(const CursorSamples& samples, MonitorCheck onAMonitor) {
 
 }  // namespace
 
-void Tick(CursorSamples& samples, std::int32_t& distance, CursorQuery queryCursor,
+bool Tick(CursorSamples& samples, std::int32_t& distance, CursorQuery queryCursor,
           MonitorCheck onAMonitor, char decimalSeparator, TravelReadouts& readouts) {
+  bool moved = false;
   if (queryCursor(samples.CurPos)) {
+    moved = !samples.hasPrevious || samples.CurPos.x != samples.PrevPos.x ||
+            samples.CurPos.y != samples.PrevPos.y;
     if (CountsAsTravel(samples, onAMonitor)) {
       distance = AddStep(distance, samples.PrevPos, samples.CurPos);
     }
@@ -89,6 +92,7 @@ void Tick(CursorSamples& samples, std::int32_t& distance, CursorQuery queryCurso
     readouts.shownSeparator = decimalSeparator;
   }
   readouts.valid = true;
+  return moved;
 }
 
 }  // namespace velmora

@@ -81,8 +81,9 @@ void ForgetPrevious(CursorSamples& samples) noexcept;
 
 // One tick: sample, add the step to `distance`, refresh `readouts`. A sample the system cannot
 // give adds nothing and keeps both points. A long step whose previous point lies on no monitor
-// any more (`onAMonitor` says; null: never asked) only moves the previous point.
-void Tick(CursorSamples& samples, std::int32_t& distance, CursorQuery queryCursor,
+// any more (`onAMonitor` says; null: never asked) only moves the previous point. True when the
+// cursor was found somewhere new: a sample given, and no previous point or another one.
+bool Tick(CursorSamples& samples, std::int32_t& distance, CursorQuery queryCursor,
           MonitorCheck onAMonitor, char decimalSeparator, TravelReadouts& readouts);
 
 }  // namespace velmora

@@ -270,6 +270,29 @@ TEST_F(TickTest, AJumpMadeByTheSystemAddsNothing) {
   }
 }
 
+// The tick tells whether it found the cursor somewhere new, which decides when it may sleep.
+TEST_F(TickTest, SaysWhetherTheCursorMoved) {
+  const struct {
+    const char* what;
+    bool startGiven, failing;
+    ScreenPoint to;
+    bool moved;
+  } cases[] = {
+      {"where it was", true, false, {100, 100}, false},
+      {"a pixel on", true, false, {101, 100}, true},
+      {"not given", true, true, {300, 300}, false},
+      {"the first point given after a start that was not", false, false, {100, 100}, true},
+  };
+  for (const auto& c : cases) {
+    SetUp();
+    failing = !c.startGiven;
+    StartSample(samples, &Query);
+    failing = c.failing;
+    cursor = c.to;
+    EXPECT_EQ(Tick(samples, distance, &Query, &OnAMonitor, ',', readouts), c.moved) << c.what;
+  }
+}
+
 TEST_F(TickTest, ManySmallStepsAreEachRoundedNotCarried) {
   StartSample(samples, &Query);
   // Each diagonal (1, 1) adds 1, not 1.414: no fraction survives a tick.

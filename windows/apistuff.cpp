@@ -90,6 +90,7 @@ bool LoadSettingsAtStart(bool* wroteDefaults) {
 bool SaveSettings() {
   const Form2Fields fields;
   Form1& form1 = GetForm1();
+  form1.SampleIfAsleep();
   SettingsFileState& file = form1.SettingsFile();
   if (!SaveSettings(form1.Tag(), fields, Distance, file.Source())) return false;
   file.Saved(Distance);

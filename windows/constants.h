@@ -18,6 +18,13 @@ inline constexpr wchar_t kShowPanelMessageName[] = L"Velmora.ShowPanel";
 // been set since start (each set repaints the label); tools/bench and the stress cases read it
 // through the probe. The shipped 32-bit program leaves it out.
 inline constexpr wchar_t kRepaintCountMessageName[] = L"Velmora.RepaintCount";
+// Answered by the panel of the test build alike with how many times the odometer's tick has run
+// (wParam kTickCount) or the panel's window has taken any timer's message (kTimerWakeupCount)
+// since start: the end-to-end tests and tools/bench tell a sleeping tick from a running one.
+inline constexpr wchar_t kTickCountMessageName[] = L"Velmora.TickCount";
+inline constexpr WPARAM kTickCount = 0;
+inline constexpr WPARAM kTimerWakeupCount = 1;
+inline constexpr WPARAM kPointerInputCount = 2;
 // One program per session: the running program owns this mutex.
 inline constexpr wchar_t kSingleInstanceMutexName[] = L"Velmora.SingleInstance";
 // How long a second start waits for the running program's answer, or for its end when it is on
@@ -55,10 +62,16 @@ inline constexpr UINT kLoadRetryInterval = 3000;  // ms
 inline constexpr UINT_PTR kSessionRegisterTimerId = 5;
 inline constexpr UINT kSessionRegisterRetryInterval = 5000;  // ms
 inline constexpr int kSessionRegisterTries = 120;
+// While the tick sleeps, a slow look at the cursor catches what the pointer's raw input does not
+// bring: a move by another program (SetCursorPos), a remote session's pointer, input while an
+// elevated window or the Start menu is in front.
+inline constexpr UINT_PTR kSleepLookTimerId = 6;
+inline constexpr UINT kSleepLookInterval = 250;  // ms
 // The timers share Form1's window, and the tray's hook takes its own timer's messages before
 // Form1 sees them: every id must differ.
 inline constexpr UINT_PTR kForm1TimerIds[] = {kTimer1Id, kSaveTimerId, kTrayRetryTimerId,
-                                              kLoadRetryTimerId, kSessionRegisterTimerId};
+                                              kLoadRetryTimerId, kSessionRegisterTimerId,
+                                              kSleepLookTimerId};
 constexpr bool TimerIdsDiffer() {
   for (const UINT_PTR a : kForm1TimerIds) {
     int same = 0;

@@ -90,14 +90,14 @@ StartResult Form1::Load(UINT saveInterval) noexcept {
   AllowFromLowerProcesses(Form::hWnd(), showPanelMessage_);
 #ifdef VELMORA_REPAINT_COUNTER
   repaintCountMessage_ = RegisterWindowMessageW(kRepaintCountMessageName);
+  tickCountMessage_ = RegisterWindowMessageW(kTickCountMessageName);
 #endif
   decimalSeparator_ = UserDecimalSeparator();
   // The timers tick only once the message loop runs, after Form_Load. Without the odometer's
   // tick the program would show a total that never moves; without the periodic save it still
   // saves on the way out, at a suspend and at the end of the session, so it runs on.
-  if (SetTimer(Form::hWnd(), kTimer1Id, kTimer1Interval, nullptr) == 0) {
-    return StartResult::kNoTimer;
-  }
+  tickRunning_ = SetTimer(Form::hWnd(), kTimer1Id, kTimer1Interval, nullptr) != 0;
+  if (!tickRunning_) return StartResult::kNoTimer;
   SetTimer(Form::hWnd(), kSaveTimerId, saveInterval, nullptr);
   session_ = SessionPresence(OwnSessionId());
   RegisterSessionNotices();
@@ -121,8 +121,17 @@ bool Form1::CreateControls() noexcept {
 LRESULT Form1::WindowProc(UINT message, WPARAM wParam, LPARAM lParam) noexcept {
   switch (message) {
     case WM_TIMER:
+#ifdef VELMORA_REPAINT_COUNTER
+      ++timerWakeups_;
+#endif
       OnTimer(wParam);
       return 0;
+    case WM_INPUT:
+#ifdef VELMORA_REPAINT_COUNTER
+      ++pointerInputs_;
+#endif
+      OnPointerInput();
+      break;  // the default procedure frees the input
     case WM_SIZE:
       Form_Resize();
       return 0;
@@ -187,6 +196,9 @@ LRESULT Form1::WindowProc(UINT message, WPARAM wParam, LPARAM lParam) noexcept {
       if (repaintCountMessage_ != 0 && message == repaintCountMessage_) {
         return Label::Repaints();
       }
+      if (tickCountMessage_ != 0 && message == tickCountMessage_) {
+        return wParam == kTickCount ? ticks_ : wParam == kTimerWakeupCount ? timerWakeups_ : pointerInputs_;
+      }
 #endif
       break;
   }
@@ -228,6 +240,7 @@ bool Form1::Form_Load() noexcept {
 void Form1::Form_Unload() noexcept {
   sessionNotices_.Unregister();
   displayNotices_.Unregister();
+  pointerInput_.Stop();
   RemoveTrayIcon();
   SaveOnTheWayOut();
   UnloadFf();
@@ -239,19 +252,85 @@ void Form1::Form_Resize() noexcept {
 }
 
 void Form1::Timer1_Timer() noexcept {
-  Tick(samples_, Distance, PhysicalCursorPosition, PhysicalPointOnAMonitor, decimalSeparator_,
-       readouts_);
+  const bool moved = Tick(samples_, Distance, PhysicalCursorPosition, PhysicalPointOnAMonitor,
+                          decimalSeparator_, readouts_);
   er.SetCaption(readouts_.coordinates);
   lableth.SetCaption(readouts_.pixels);
   labelkm.SetCaption(readouts_.kilometres);
   Form2& settings = GetForm2();
   settings.hodnotapx.SetCaption(lableth.Caption());
   settings.hodnotakm.SetCaption(labelkm.Caption());
+  tickSchedule_.Ticked(!moved);
+  if (tickSchedule_.Mode() != TickMode::kTicking) ApplyTickMode();
+}
+
+void Form1::SampleIfAsleep() noexcept {
+  if (tickSchedule_.Mode() == TickMode::kAsleep) Timer1_Timer();
+}
+
+// The pointer's input or the slow look, while the tick sleeps: a cursor that has left its
+// resting point wakes the tick, whose next sample counts from that point as a tick that never
+// slept would. A hovering pen or a resting finger sends input without moving it, and input still
+// queued from before the wake changes nothing. True when the tick is awake.
+bool Form1::WakeIfMoved() noexcept {
+  if (tickSchedule_.Mode() != TickMode::kAsleep) return true;
+  ScreenPoint now;
+  if (!PhysicalCursorPosition(now)) return false;
+  if (samples_.hasPrevious && now.x == samples_.PrevPos.x && now.y == samples_.PrevPos.y) {
+    return false;
+  }
+  tickSchedule_.Wake();
+  ApplyTickMode();
+  return true;
+}
+
+// The input may come before the system has moved the cursor for it: when it finds the cursor
+// at rest, the look comes once a tick later, not a quarter of a second later. Further input
+// meanwhile does not put it off.
+void Form1::OnPointerInput() noexcept {
+  if (WakeIfMoved() || lookSoon_) return;
+  lookSoon_ = SetTimer(Form::hWnd(), kSleepLookTimerId, kTimer1Interval, nullptr) != 0;
+}
+
+void Form1::OnSleepLook() noexcept {
+  if (WakeIfMoved() || !lookSoon_) return;
+  lookSoon_ = false;
+  SetTimer(Form::hWnd(), kSleepLookTimerId, kSleepLookInterval, nullptr);
+}
+
+// The one place that starts and stops the tick, the pointer's input and the slow look, as the
+// schedule says. A sleep whose input cannot be asked for stays awake instead: the slow look alone
+// would count a curve as its chord.
+void Form1::ApplyTickMode() noexcept {
+  if (tickSchedule_.Mode() == TickMode::kAsleep && !pointerInput_.Listen(Form::hWnd())) {
+    tickSchedule_.Wake();
+  }
+  const TickMode mode = tickSchedule_.Mode();
+  if (mode != TickMode::kAsleep) pointerInput_.Stop();
+  SetTimerRunning(kTimer1Id, kTimer1Interval, mode == TickMode::kTicking, tickRunning_);
+  // A tick the system would not start again is stood in for by the slow look.
+  const bool look = mode == TickMode::kAsleep || (mode == TickMode::kTicking && !tickRunning_);
+  SetTimerRunning(kSleepLookTimerId, kSleepLookInterval, look, sleepLookRunning_);
+  if (!sleepLookRunning_) lookSoon_ = false;
+}
+
+void Form1::SetTimerRunning(UINT_PTR id, UINT interval, bool wanted, bool& running) noexcept {
+  if (wanted && !running) {
+    running = SetTimer(Form::hWnd(), id, interval, nullptr) != 0;
+  } else if (!wanted && running) {
+    KillTimer(Form::hWnd(), id);
+    running = false;
+  }
 }
 
 void Form1::OnTimer(UINT_PTR id) noexcept {
   switch (id) {
-    case kTimer1Id: return Timer1_Timer();
+    case kTimer1Id:
+#ifdef VELMORA_REPAINT_COUNTER
+      ++ticks_;
+#endif
+      return Timer1_Timer();
+    case kSleepLookTimerId: return OnSleepLook();
     case kSaveTimerId: return SaveIfTotalChanged();
     case kLoadRetryTimerId: return OnLoadRetryTimer();
     case kSessionRegisterTimerId: return RegisterSessionNotices();
@@ -264,6 +343,7 @@ void Form1::OnTimer(UINT_PTR id) noexcept {
 // same safe way as on Ok. A save that fails tells nobody; the next period tries again. A lock
 // and a display that turns off (a laptop on its way to sleep) save the same way.
 void Form1::SaveIfTotalChanged() noexcept {
+  SampleIfAsleep();
   Form2& settings = GetForm2();
   if (settingsFile_.PeriodicSaveDue(settings.Check1.Value(), settings.Visible(), Distance)) {
     SaveSettings();
@@ -372,13 +452,15 @@ void Form1::OnEndSession(bool ending) noexcept {
 // other sessions change nothing.
 void Form1::OnSessionChange(WPARAM event, LPARAM session) noexcept {
   if (!session_.Take(event, session)) return;
+  const bool wasAway = tickSchedule_.Mode() == TickMode::kStopped;
+  if (session_.Away() == wasAway) return;
   if (session_.Away()) {
     SaveIfTotalChanged();
-    if (!tickPaused_) tickPaused_ = KillTimer(Form::hWnd(), kTimer1Id) != FALSE;
-  } else if (tickPaused_) {
+  } else {
     StartSample(samples_, PhysicalCursorPosition);
-    tickPaused_ = SetTimer(Form::hWnd(), kTimer1Id, kTimer1Interval, nullptr) == 0;
   }
+  tickSchedule_.SetAway(session_.Away());
+  ApplyTickMode();
 }
 
 // The session services may not be up yet at sign-in: the registration is tried again on a slow
@@ -395,6 +477,10 @@ void Form1::RegisterSessionNotices() noexcept {
 // nobody's travel, so the next sample only sets the previous point. Then the panel is placed.
 void Form1::OnDisplayChange() noexcept {
   ForgetPrevious(samples_);
+  if (tickSchedule_.Mode() == TickMode::kAsleep) {
+    tickSchedule_.Wake();
+    ApplyTickMode();
+  }
   OnDesktopChange();
 }
 

@@ -5,11 +5,13 @@
 
 #include <cstdint>
 
+#include "odometer/tick_schedule.h"
 #include "odometer/travel.h"
 #include "settings/settings_file_state.h"
 #include "windows/display_state.h"
 #include "windows/geometry.h"
 #include "windows/handles.h"
+#include "windows/pointer_input.h"
 #include "windows/session_notices.h"
 #include "windows/toolkit.h"
 
@@ -31,6 +33,10 @@ class Form1 final : public Form {
 
   // The window state to come back to from the tray; never minimised.
   int LastState() const noexcept { return lastState_; }
+
+  // When the tick sleeps, one sample now, so that a save or a look at the total includes travel
+  // that no wake has seen yet (at most one slow look's worth).
+  void SampleIfAsleep() noexcept;
 
   // What this run knows of the settings file in the folder of Tag: every load reports to it,
   // every save asks it.
@@ -64,6 +70,11 @@ class Form1 final : public Form {
   void RegisterSessionNotices() noexcept;
   void OnPowerBroadcast(WPARAM event, LPARAM data) noexcept;
   void OnDisplayChange() noexcept;
+  bool WakeIfMoved() noexcept;
+  void OnPointerInput() noexcept;
+  void OnSleepLook() noexcept;
+  void ApplyTickMode() noexcept;
+  void SetTimerRunning(UINT_PTR id, UINT interval, bool wanted, bool& running) noexcept;
   BOOL OnQueryEndSession() noexcept;
   void OnMouseDown(int button, WPARAM keys, LPARAM at) noexcept;
   void OnMouseMove(WPARAM keys, LPARAM at) noexcept;
@@ -88,7 +99,11 @@ class Form1 final : public Form {
   SessionNotices sessionNotices_;
   SessionPresence session_;
   DisplayStateNotices displayNotices_;
-  bool tickPaused_ = false;  // the session is locked or disconnected: Timer1 is stopped
+  TickSchedule tickSchedule_;
+  PointerInput pointerInput_;
+  bool tickRunning_ = false;       // Timer1
+  bool sleepLookRunning_ = false;  // kSleepLookTimerId
+  bool lookSoon_ = false;          // the look comes a tick after input, not a quarter second
   std::int32_t GrabX = 0;
   std::int32_t GrabY = 0;
   TravelReadouts readouts_;
@@ -99,6 +114,10 @@ class Form1 final : public Form {
   UINT showPanelMessage_ = 0;
 #ifdef VELMORA_REPAINT_COUNTER
   UINT repaintCountMessage_ = 0;
+  UINT tickCountMessage_ = 0;
+  LRESULT ticks_ = 0;
+  LRESULT timerWakeups_ = 0;
+  LRESULT pointerInputs_ = 0;
 #endif
   UniqueFont titleFont_;
   UniqueFont labelFont_;

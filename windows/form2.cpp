@@ -321,6 +321,7 @@ void Form2::ShowDialog() noexcept {
     PlaceBesidePanel();
   }
   placed_ = true;
+  GetForm1().SampleIfAsleep();  // the page "Hodnoty" shows the total as it is now
   Show();
   SetForegroundWindow(hWnd());
 }

@@ -227,6 +227,11 @@ e2e_same_bytes() {
 
 e2e_start() { e2e_start_program "$E2E_PROGRAM" "$@"; }
 
+# e2e_desktop NAME: later starts of the program (e2e_start_program) and of the probe run in a
+# wine virtual desktop of the screen's size, where the whole screen is wine's: the pointer's raw
+# input reaches wine's windows wherever it is. Without NAME, on the plain screen again.
+e2e_desktop() { E2E_DESKTOP=${1:+$1,1024x768}; }
+
 # e2e_spawn EXE [ARGS...]: any Windows program, started as a child of this shell, so that
 # `wait "$E2E_PID"` gives its exit code; killed when the test ends if it still runs.
 e2e_spawn() {
@@ -237,16 +242,20 @@ e2e_spawn() {
 
 # e2e_start_program EXE [ARGS...]: as e2e_spawn, without a job report when the test kills it.
 e2e_start_program() {
-  e2e_spawn "$@"
+  if [ -n "$E2E_DESKTOP" ]; then e2e_spawn explorer "/desktop=$E2E_DESKTOP" "$@"; else e2e_spawn "$@"; fi
   disown "$E2E_PID"
 }
 
 # Runs the probe; its answer without CRs, its exit code kept. Exit code 3 means a window did
 # not answer in time (a loaded machine), and only commands that read give it: ask again.
+# In a wine virtual desktop the probe must run there too: E2E_DESKTOP names it (see e2e_desktop).
+E2E_DESKTOP=
 e2e_probe() {
   local out rc attempt
+  local -a runner=()
+  [ -n "$E2E_DESKTOP" ] && runner=(explorer "/desktop=$E2E_DESKTOP")
   for attempt in 1 2 3; do
-    out=$("$WINE64" "$E2E_BUILD/velmora_probe.exe" "$@" 2>>"$E2E_DIR/probe.log")
+    out=$("$WINE64" "${runner[@]}" "$E2E_BUILD/velmora_probe.exe" "$@" 2>>"$E2E_DIR/probe.log")
     rc=$?
     [ $rc -eq 3 ] || break
     sleep 0.5

@@ -48,6 +48,10 @@
 //                              for MS milliseconds and closes it (exit 1 if it cannot be opened)
 //   repaints FORM              how many times the program has set a label's text since it
 //                              started (its answer to the registered "Velmora.RepaintCount")
+//   ticks FORM                 the test build's counts since it started: the odometer's ticks
+//                              the timer messages and the pointer's raw input its panel took
+//                              ("ticks=N wakeups=M inputs=K"), the
+//                              answers to the registered "Velmora.TickCount"
 //   displaychange FORM         WM_DISPLAYCHANGE with the screen's size, as after a change of
 //                              resolution or of monitors
 //   workareachange FORM        WM_SETTINGCHANGE with SPI_SETWORKAREA, as when the taskbar moves
@@ -673,6 +677,25 @@ int main(int argc, char** argv) {
       return 1;
     }
     std::printf("%llu\n", static_cast<unsigned long long>(count));
+    return 0;
+  }
+  if (command == "ticks") {
+    const UINT message = RegisterWindowMessageW(velmora::kTickCountMessageName);
+    HWND window = FormWindow(arg(2));
+    DWORD_PTR ticks = 0;
+    DWORD_PTR wakeups = 0;
+    DWORD_PTR inputs = 0;
+    const auto ask = [window, message](WPARAM which, DWORD_PTR& count) {
+      return SendMessageTimeoutW(window, message, which, 0, SMTO_BLOCK | SMTO_ABORTIFHUNG, 2000,
+                                 &count) != 0;
+    };
+    if (!ask(velmora::kTickCount, ticks) || !ask(velmora::kTimerWakeupCount, wakeups) ||
+        !ask(velmora::kPointerInputCount, inputs)) {
+      std::printf("no answer\n");
+      return 1;
+    }
+    std::printf("ticks=%llu wakeups=%llu inputs=%llu\n", static_cast<unsigned long long>(ticks),
+                static_cast<unsigned long long>(wakeups), static_cast<unsigned long long>(inputs));
     return 0;
   }
   if (command == "version") return PrintVersion(arg(2));

@@ -1,0 +1,88 @@
+#!/usr/bin/env bash
+# The tick sleeps while the cursor rests and wakes when it moves, and the count is what a tick
+# that never sleeps gives. Raw input reaches a wine window only while the pointer is over one of
+# wine's windows; in a wine virtual desktop the whole screen is wine's, so there the pointer's
+# input wakes the tick as it does on Windows, and on the plain screen only the slow look does.
+#   - plain screen, the shipped program: moves after a rest are counted in full, and a close
+#     right after a move made while asleep saves that move;
+#   - virtual desktop, the shipped program: after a rest, two jumps 100 ms apart add both chords,
+#     five times (only a wake on the input sees the middle point every time; a look four times a
+#     second sees it now and then);
+#   - virtual desktop, the test build: no tick runs while the cursor rests, at most about four
+#     timer messages a second (the slow look) arrive, and the tick runs again while it moves.
+source "$(dirname "$0")/lib.sh"
+e2e_begin tick_sleep
+
+total() { e2e_text Form1 lableth; }
+counts() { e2e_probe ticks Form1; }
+field_of() { sed -n "s/.*$1=\([0-9]*\).*/\1/p" <<<"$2"; }
+# Ends the program and the prefix's wine server with its desktop, so that the next run starts afresh.
+finish_run() {
+  e2e_close >/dev/null
+  e2e_wait_exit 20
+  timeout 20 "$WINESERVER" -k 2>/dev/null
+  timeout 20 "$WINESERVER" -w 2>/dev/null
+}
+start_at() {
+  e2e_write_standard_ini 1000
+  xdotool mousemove "$1" "$2"
+  e2e_start_program "$3"
+  e2e_wait_panel
+  e2e_settle_cursor "$1" "$2"
+}
+# Still long enough for the tick to sleep (half a second of still ticks).
+rest() { sleep "${1:-2}"; }
+
+# The rest R, then A 500 px from it and B 300 px from A; R to B is 316 px.
+RX=300 RY=300 AX=600 AY=700 BX=600 BY=400
+
+start_at $RX $RY "$E2E_PROGRAM"
+for round in 1 2 3; do
+  rest 1
+  before=$(total)
+  xdotool mousemove $AX $AY
+  e2e_true "plain screen, round $round: the slow look wakes the tick" \
+    e2e_wait_for 5 e2e_panel_shows "$AX x $AY"
+  e2e_expect "plain screen, round $round: the move is counted in full" "$(total)" $((before + 500))
+  xdotool mousemove $RX $RY
+  e2e_wait_for 5 e2e_panel_shows "$RX x $RY"
+done
+rest 1
+before=$(total)
+xdotool mousemove $AX $AY
+e2e_close >/dev/null
+e2e_true "a close right after a move made while asleep ends the program" e2e_wait_exit 20
+e2e_expect "and saves that move" "$(e2e_ini_value value)" $((before + 500))
+timeout 20 "$WINESERVER" -w 2>/dev/null
+
+e2e_desktop velmora
+start_at $RX $RY "$E2E_PROGRAM"
+# Each round: a rest, R to A to B 100 ms apart, a moment for the ticks, and back to R (316 px).
+# The probe reads the panel only before and after the rounds.
+before=$(total)
+for round in 1 2 3 4 5; do
+  rest
+  xdotool mousemove $AX $AY sleep 0.1 mousemove $BX $BY sleep 0.5 mousemove $RX $RY
+done
+e2e_true "virtual desktop: back at the rest" e2e_wait_for 5 e2e_panel_shows "$RX x $RY"
+e2e_expect "virtual desktop: five times both chords and the way back" "$(total)" \
+  $((before + 5 * (800 + 316)))
+finish_run
+
+E2E_PROGRAM=$E2E_BUILD/velmora.exe
+start_at $RX $RY "$E2E_PROGRAM"
+rest
+first=$(counts)
+rest 4
+second=$(counts)
+e2e_expect "the test build: no tick while the cursor rests" \
+  "$(field_of ticks "$second")" "$(field_of ticks "$first")"
+wakeups=$(( $(field_of wakeups "$second") - $(field_of wakeups "$first") ))
+e2e_true "and at most about four timer messages a second ($wakeups in 4 s)" test "$wakeups" -le 20
+xdotool mousemove $AX $AY
+e2e_true "a move wakes it" e2e_wait_for 5 e2e_panel_shows "$AX x $AY"
+moving=$(counts)
+e2e_true "the tick runs again ($first / $moving)" \
+  test "$(field_of ticks "$moving")" -gt "$(field_of ticks "$second")"
+finish_run
+e2e_end
