@@ -334,6 +334,25 @@ e2e_window_field() {
   fi
 }
 e2e_text() { e2e_probe text "$1" "$2"; }
+# e2e_visible_pages [FORM]: which of the dialog's three pages are visible, as the bits of
+# "Frame1 Frame2 Frame3" ("100": only "Nastavení").
+e2e_visible_pages() {
+  local list name
+  list=$(e2e_probe children "${1:-Form2}")
+  for name in Frame1 Frame2 Frame3; do
+    awk -F'\t' -v name=$name '$1 == name { printf "%s", $3; exit }' <<<"$list"
+  done
+}
+
+# e2e_reg ARGS...: wine's `reg` in the test's prefix (query, add, delete), its output without
+# CRs and its exit code kept.
+e2e_reg() {
+  local out rc
+  out=$("$WINE64" reg "$@" 2>>"$E2E_DIR/reg.log")
+  rc=$?
+  [ -n "$out" ] && printf '%s\n' "${out//$'\r'/}"
+  return $rc
+}
 
 # Showing and hiding take Wine up to a second without a window manager: wait for them.
 e2e_panel_is() { [ "$(e2e_window_field visible)" = "$1" ]; }
