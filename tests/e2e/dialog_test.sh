@@ -45,7 +45,7 @@ e2e_true "the dialog opens beside the panel, where the panel cannot cover it" ap
 box_on_right() { (( $(e2e_probe style $D "$1" | sed 's/style=\(0x[0-9a-f]*\).*/\1/') & 0x20 )) && echo 1 || echo 0; }
 e2e_expect "Check1 has its box on the right" "$(box_on_right Check1)" 1
 e2e_expect "Check2 has its box on the left" "$(box_on_right Check2)" 0
-e2e_shot dialog-informace
+e2e_shot dialog-informace Form2
 
 # Every caption, read back from the controls.
 while IFS='|' read -r name caption; do
@@ -73,13 +73,13 @@ e2e_expect "the colour texts hold the stored values" \
 
 e2e_probe click $D Command3; sleep 0.3
 e2e_expect "\"Nastavení\" shows only its page" "$(e2e_visible_pages)" 100
-e2e_shot dialog-nastaveni
+e2e_shot dialog-nastaveni Form2
 e2e_probe click $D Command5; sleep 0.3
 e2e_expect "\"Hodnoty\" shows only its page" "$(e2e_visible_pages)" 001
 xdotool mousemove 400 500; sleep 0.3
 e2e_expect "the page Hodnoty shows the live pixels" "$(e2e_text $D hodnotapx)" "$(e2e_text Form1 lableth)"
 e2e_expect "the page Hodnoty shows the live kilometres" "$(e2e_text $D hodnotakm)" "$(e2e_text Form1 labelkm)"
-e2e_shot dialog-hodnoty
+e2e_shot dialog-hodnoty Form2
 e2e_probe click $D Command4; sleep 0.3
 e2e_expect "\"Informace\" shows only its page" "$(e2e_visible_pages)" 010
 
