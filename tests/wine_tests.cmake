@@ -10,7 +10,8 @@
 # and its mouse (RESOURCE_LOCK screen), so `ctest -j2` runs only the others beside them. Each
 # wine prefix is a copy of a template made once per language (the fixtures "prefix.cs_CZ",
 # "prefix.C"); a test that uses a template locks it, since the shipped file's check runs the
-# probe in one.
+# probe in one. Each test asks only for the built files it runs (the fixtures "built.NAME"), so
+# one test runs once those files are built.
 
 find_program(VELMORA_BASH bash REQUIRED)
 set(VELMORA_SCREEN_FILE ${CMAKE_BINARY_DIR}/wine-tests/screen)
@@ -21,11 +22,15 @@ set(VELMORA_WINE_TEST_ENV
   E2E_SCREEN_FILE=${VELMORA_SCREEN_FILE})
 
 # velmora_wine_test(NAME SCRIPT [ARGS...] LABELS ... [SCREEN] [PREFIXES cs_CZ C]
-#                   [FIXTURES ...] [ENVIRONMENT ...] [TIMEOUT seconds])
+#                   [BUILT file ...] [FIXTURES ...] [ENVIRONMENT ...] [TIMEOUT seconds])
+# BUILT names the built files the test runs (see "The built files" below).
 function(velmora_wine_test name script)
   cmake_parse_arguments(PARSE_ARGV 2 T "SCREEN" "TIMEOUT"
-                        "ARGS;LABELS;PREFIXES;FIXTURES;ENVIRONMENT")
+                        "ARGS;LABELS;PREFIXES;BUILT;FIXTURES;ENVIRONMENT")
   set(fixtures ${T_FIXTURES})
+  foreach(file IN LISTS T_BUILT)
+    list(APPEND fixtures built.${file})
+  endforeach()
   set(locks "")
   if(T_SCREEN)
     list(APPEND fixtures screen)
@@ -37,9 +42,6 @@ function(velmora_wine_test name script)
   endforeach()
   if(NOT T_TIMEOUT)
     set(T_TIMEOUT 600)
-  endif()
-  if(NOT name MATCHES "^(setup|cleanup)\\.")
-    list(APPEND fixtures builds)
   endif()
   add_test(NAME ${name} COMMAND ${VELMORA_BASH} ${CMAKE_SOURCE_DIR}/${script} ${T_ARGS}
            WORKING_DIRECTORY ${CMAKE_SOURCE_DIR})
@@ -54,16 +56,23 @@ function(velmora_wine_test name script)
   endif()
 endfunction()
 
-# The fixtures. The built files every test here runs must be there, or the tests are not run
-# (a native-only build tree says so at once instead of failing each test slowly).
-set(built_files ${VELMORA_WIN32_DIR}/velmora.exe ${VELMORA_WIN64_DIR}/velmora.exe
-    ${VELMORA_WIN64_DIR}/velmora_quicksave.exe ${VELMORA_WIN64_DIR}/velmora_probe.exe)
-foreach(dir ${VELMORA_WIN64_DIR} ${VELMORA_WIN32_DIR} ${VELMORA_WIN64_CLANG_DIR}
-            ${VELMORA_WIN32_CLANG_DIR})
-  list(APPEND built_files ${dir}/tests/velmora_tests.exe)
-endforeach()
-velmora_wine_test(setup.builds tests/e2e/fixture.sh ARGS builds ${built_files} TIMEOUT 30)
-set_tests_properties(setup.builds PROPERTIES FIXTURES_SETUP builds)
+# The built files, each a fixture: its setup fails at once, naming the file, when it is not
+# there (a native-only build tree says so instead of failing each test slowly). A test asks
+# only for the files it runs, so one end-to-end test needs the shipped program and the probe
+# built, not every build (see the README, "Tests"):
+#   built.program    the shipped program, win32/velmora.exe
+#   built.probe      the test probe, win64/velmora_probe.exe
+#   built.win64      the 64-bit program, which the stress cases and the shipped file's check run
+#   built.quicksave  the 64-bit program that saves every second
+#   built.unit.BUILD the unit tests of one build (win64, win32, win64-clang, win32-clang)
+function(velmora_built_file name file)
+  velmora_wine_test(setup.built.${name} tests/e2e/fixture.sh ARGS builds ${file} TIMEOUT 30)
+  set_tests_properties(setup.built.${name} PROPERTIES FIXTURES_SETUP built.${name})
+endfunction()
+velmora_built_file(program ${VELMORA_WIN32_DIR}/velmora.exe)
+velmora_built_file(probe ${VELMORA_WIN64_DIR}/velmora_probe.exe)
+velmora_built_file(win64 ${VELMORA_WIN64_DIR}/velmora.exe)
+velmora_built_file(quicksave ${VELMORA_WIN64_DIR}/velmora_quicksave.exe)
 # The screen is started before and ended after the tests that need it; the
 # template prefixes stay in build/e2e for the next run (a new one takes wine half a minute).
 velmora_wine_test(setup.screen tests/e2e/fixture.sh ARGS screen-start ${VELMORA_SCREEN_FILE}
@@ -87,14 +96,15 @@ if(VELMORA_WIN64_CLANG_DIR AND VELMORA_WIN32_CLANG_DIR)
 endif()
 while(unit_builds)
   list(POP_FRONT unit_builds build dir)
+  velmora_built_file(unit.${build} ${dir}/tests/velmora_tests.exe)
   foreach(lang cs_CZ C)
     velmora_wine_test(unit.${build}.${lang} tests/win/run_tests.sh ARGS ${dir} ${lang}.UTF-8
-                      LABELS unit win SCREEN PREFIXES ${lang})
+                      LABELS unit win SCREEN PREFIXES ${lang} BUILT unit.${build})
   endforeach()
 endwhile()
 
 velmora_wine_test(release.shipped_file tests/release/shipped_file_test.sh
-                  LABELS release shipped PREFIXES C TIMEOUT 120)
+                  LABELS release shipped PREFIXES C BUILT program win64 probe TIMEOUT 120)
 
 # The language a script's wine speaks: Czech unless it names the English one.
 function(velmora_script_prefixes script out)
@@ -106,12 +116,26 @@ function(velmora_script_prefixes script out)
   endif()
 endfunction()
 
+# The built files a script runs: the probe, and `program` (the shipped one for an end-to-end
+# script, the 64-bit one for a stress case) unless the script runs the quick-saving build
+# instead.
+function(velmora_script_built script program out)
+  file(STRINGS ${script} quicksave REGEX "^E2E_PROGRAM=.*velmora_quicksave")
+  if(quicksave)
+    set(${out} quicksave probe PARENT_SCOPE)
+  else()
+    set(${out} ${program} probe PARENT_SCOPE)
+  endif()
+endfunction()
+
 file(GLOB e2e_scripts CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/tests/e2e/*_test.sh)
 foreach(script IN LISTS e2e_scripts)
   get_filename_component(file ${script} NAME)
   string(REGEX REPLACE "_test\\.sh$" "" name ${file})
   velmora_script_prefixes(${script} prefixes)
-  velmora_wine_test(e2e.${name} tests/e2e/${file} LABELS e2e SCREEN PREFIXES ${prefixes})
+  velmora_script_built(${script} program built)
+  velmora_wine_test(e2e.${name} tests/e2e/${file} LABELS e2e SCREEN PREFIXES ${prefixes}
+                    BUILT ${built})
 endforeach()
 
 # The release: tools/package in two folders compared byte for byte, which leaves the zip in
@@ -121,16 +145,16 @@ endforeach()
 velmora_wine_test(release.package tests/release/package_test.sh LABELS release TIMEOUT 900)
 set_tests_properties(release.package PROPERTIES FIXTURES_SETUP zip RUN_SERIAL TRUE)
 velmora_wine_test(release.version_resource tests/release/version_resource_test.sh
-                  LABELS release SCREEN PREFIXES cs_CZ)
+                  LABELS release SCREEN PREFIXES cs_CZ BUILT program probe)
 velmora_wine_test(release.shipped_zip tests/release/shipped_zip_test.sh
-                  LABELS release SCREEN PREFIXES cs_CZ FIXTURES zip)
+                  LABELS release SCREEN PREFIXES cs_CZ BUILT probe FIXTURES zip)
 # Signing with a throwaway certificate, checked against the unsigned zip, which leaves the signed
 # zip in build/dist-signed (the fixture "signed_zip"); its program started as the unsigned one.
 velmora_wine_test(release.signed_package tests/release/signed_package_test.sh
                   LABELS release FIXTURES zip TIMEOUT 900)
 set_tests_properties(release.signed_package PROPERTIES FIXTURES_SETUP signed_zip RUN_SERIAL TRUE)
 velmora_wine_test(release.shipped_signed_zip tests/release/shipped_zip_test.sh ARGS signed
-                  LABELS release SCREEN PREFIXES cs_CZ FIXTURES signed_zip)
+                  LABELS release SCREEN PREFIXES cs_CZ BUILT probe FIXTURES signed_zip)
 # Each release script needs its own fixtures, so they are named above; one not named stops here.
 file(GLOB release_scripts CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/tests/release/*_test.sh)
 foreach(script IN LISTS release_scripts)
@@ -150,6 +174,7 @@ string(REPLACE "\n" ";" stress_scripts "${stress_scripts}")
 foreach(script IN LISTS stress_scripts)
   get_filename_component(name ${script} NAME_WE)
   velmora_script_prefixes(${CMAKE_SOURCE_DIR}/${script} prefixes)
+  velmora_script_built(${CMAKE_SOURCE_DIR}/${script} win64 built)
   velmora_wine_test(stress.${name} ${script} LABELS stress-quick SCREEN PREFIXES ${prefixes}
-                    ENVIRONMENT STRESS_QUICK=1 TIMEOUT 900)
+                    BUILT ${built} ENVIRONMENT STRESS_QUICK=1 TIMEOUT 900)
 endforeach()

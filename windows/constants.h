@@ -100,7 +100,7 @@ inline constexpr double kPanelBottomMargin = 500;
 // Storno sits under the lowest page, and the dialog ends a margin below that row.
 inline constexpr double kForm2Width = 4650;
 inline constexpr double kForm2PageWidth = 4400;
-inline constexpr double kForm2PageHeight = 2300;
+inline constexpr double kForm2PageHeight = 2600;
 inline constexpr double kForm2LowestPageTop = 540;  // the page "Informace"
 inline constexpr double kForm2ButtonRowGap = 70;
 inline constexpr double kForm2ButtonHeight = 330;

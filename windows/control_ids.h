@@ -55,6 +55,7 @@ inline constexpr ControlEntry kControls[] = {
     {FormId::kForm2, "Frame3", 213},
     {FormId::kForm2, "Check1", 221},
     {FormId::kForm2, "Check2", 222},
+    {FormId::kForm2, "StartWithWindows", 223},  // no settings key: see settings/startup_entry.h
     {FormId::kForm2, "Text1", 231},
     {FormId::kForm2, "Text2", 232},
     {FormId::kForm2, "Text3", 233},
@@ -151,6 +152,7 @@ inline constexpr int kIdFrame2 = ControlId(FormId::kForm2, "Frame2");
 inline constexpr int kIdFrame3 = ControlId(FormId::kForm2, "Frame3");
 inline constexpr int kIdCheck1 = ControlId(FormId::kForm2, "Check1");
 inline constexpr int kIdCheck2 = ControlId(FormId::kForm2, "Check2");
+inline constexpr int kIdStartWithWindows = ControlId(FormId::kForm2, "StartWithWindows");
 inline constexpr int kIdText1 = ControlId(FormId::kForm2, "Text1");
 inline constexpr int kIdText2 = ControlId(FormId::kForm2, "Text2");
 inline constexpr int kIdText3 = ControlId(FormId::kForm2, "Text3");

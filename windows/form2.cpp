@@ -2,7 +2,9 @@
 // "Informace", "Hodnoty") as frames on top of each other, only one visible. Its check boxes and
 // text boxes are the only store of the settings fields while the program runs: created hidden
 // by the first settings load, shown by the tray menu, hidden by Ok and Storno, unloaded at
-// shut-down after the settings have been saved.
+// shut-down after the settings have been saved. "Start with Windows" is no settings field:
+// Windows keeps it in the user's Run list (settings/startup_entry.h), read each time the dialog
+// opens and written by Ok.
 //
 // The form is created at the first settings load, its controls' windows (with the common
 // controls 6 look and the tooltips) only when it is first shown: until then the control
@@ -11,9 +13,9 @@
 //
 // What must stay true: Command1 is IDOK and Command2 IDCANCEL, so Enter and Esc work through
 // the message loop's IsDialogMessage; the close box acts as Storno and never ends the program;
-// a failed save is told to the user and the dialog stays open; the text boxes' length limit
-// applies to typing only; the live values on the page "Hodnoty" are the panel's latest when the
-// dialog is shown.
+// a failed save is told to the user and the dialog stays open; Storno changes nothing in the
+// Run list; the text boxes' length limit applies to typing only; the live values on the page
+// "Hodnoty" are the panel's latest when the dialog is shown.
 #include "windows/form2.h"
 
 #include <commctrl.h>
@@ -30,6 +32,7 @@
 #include "windows/control_ids.h"
 #include "windows/form1.h"
 #include "windows/geometry.h"
+#include "windows/startup_registry.h"
 
 namespace velmora {
 
@@ -61,6 +64,7 @@ constexpr Layout kText6Layout = {3690, 1395, 525, 315};
 constexpr Layout kShape1Layout = {300, 1800, 1620, 255};
 constexpr Layout kShape2Layout = {2490, 1800, 1620, 255};
 constexpr Layout kCommand7Layout = {2010, 1785, 375, 315};
+constexpr Layout kStartWithWindowsLayout = {180, 2190, 4000, 255};
 constexpr Layout kFrame2Layout = {105, kForm2LowestPageTop, kForm2PageWidth, kForm2PageHeight};
 constexpr Layout kLabel3Layout = {120, 270, 4125, 705};
 constexpr Layout kLabel4Layout = {75, 1110, 2130, 675};
@@ -176,7 +180,9 @@ bool Form2::CreateFrame1(HFONT font) noexcept {
       Label1.Create(page, kIdForm2Label1, kLabel1Layout, CP1250("Barva pozadí"), SS_LEFT, font) &&
       Label2.Create(page, kIdForm2Label2, kLabel2Layout, "Barva textu", SS_LEFT, font) &&
       Shape1.Create(page, kIdShape1, kShape1Layout) &&
-      Shape2.Create(page, kIdShape2, kShape2Layout);
+      Shape2.Create(page, kIdShape2, kShape2Layout) &&
+      StartWithWindows.Create(page, kIdStartWithWindows, kStartWithWindowsLayout,
+                              CP1250("Spouštět při startu Windows"), BoxSide::kLeft, font);
   Frame1.Complete();
   return created;
 }
@@ -235,6 +241,7 @@ void Form2::AddTips() noexcept {
   const Tip tips[] = {
       {&Check1, L"počítadlo se nebude nulovat při novém spuštění aplikace"},
       {&Check2, L"Spustí se jen v TaskBaru a na poklik se může objevit"},
+      {&StartWithWindows, L"Spustí se sám po přihlášení do Windows"},
       {&Text1, L"Červená"},
       {&Text2, L"Zelená"},
       {&Text3, L"Modrá"},
@@ -314,8 +321,10 @@ void Form2::ShowPage(Frame& page) noexcept {
 // The first time it is shown the dialog gets its controls and opens beside the panel, where
 // the panel is then; afterwards it opens where the user left it, with its page and edits as
 // they were. A dialog whose controls could not be made (the system out of window resources) is
-// not shown.
+// not shown. "Start with Windows" shows what Windows holds each time the dialog opens (the user
+// may have switched it off in Task Manager meanwhile); an open dialog keeps the user's click.
 void Form2::ShowDialog() noexcept {
+  if (!Visible()) StartWithWindows.SetValue(StartsWithWindowsNow() ? 1 : 0);
   if (!placed_) {
     if (!CreateControls()) return;
     PlaceBesidePanel();
@@ -328,13 +337,26 @@ void Form2::ShowDialog() noexcept {
 
 void Form2::Form_Activate() noexcept {}
 
-// Ok: save; the dialog closes only when the file was written.
+// Ok: "Start with Windows" goes to the Run list, the rest to the settings file; the dialog
+// closes only when the file was written.
 void Form2::Command1_Click() noexcept {
+  ApplyStartWithWindows();
   if (SaveSettings()) {
     Hide();
     return;
   }
   MsgBox(hWnd(), CP1250("Nastavení se nepodařilo uložit.\r\n") + SettingsFilePath(),
+         CP1250("Nastavení"), MB_OK | MB_ICONWARNING);
+}
+
+// A change the registry refuses (a key the user may not write) is told; the box goes back to
+// what Windows holds, and the rest of Ok goes on.
+void Form2::ApplyStartWithWindows() noexcept {
+  if (SetStartsWithWindows(StartWithWindows.Value() == 1)) return;
+  StartWithWindows.SetValue(StartsWithWindowsNow() ? 1 : 0);
+  MsgBox(hWnd(),
+         CP1250("Spouštění při startu Windows se nepodařilo změnit: systém nedovolil zápis do "
+                "registru.\r\nHKCU\\Software\\Microsoft\\Windows\\CurrentVersion\\Run"),
          CP1250("Nastavení"), MB_OK | MB_ICONWARNING);
 }
 

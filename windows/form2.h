@@ -29,6 +29,7 @@ class Form2 final : public Form {
   Frame Frame1;     // page "Nastavení"
   CheckBox Check1;
   CheckBox Check2;
+  CheckBox StartWithWindows;  // kept in the user's Run list, not in the settings file
   TextBox Text1;
   TextBox Text2;
   TextBox Text3;
@@ -65,6 +66,7 @@ class Form2 final : public Form {
   void AddTips() noexcept;
   void PlaceBesidePanel() noexcept;
   void ShowPage(Frame& page) noexcept;
+  void ApplyStartWithWindows() noexcept;
 
   void Form_Load() noexcept;
   void Form_Activate() noexcept;

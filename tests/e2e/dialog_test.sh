@@ -9,13 +9,6 @@ xdotool mousemove 100 100
 e2e_start
 e2e_wait_panel
 D=Form2
-visible_pages() {  # which of the three frames are visible, as "Frame1 Frame2 Frame3" bits
-  local list
-  list=$(e2e_probe children $D)
-  for name in Frame1 Frame2 Frame3; do
-    awk -F'\t' -v name=$name '$1 == name { printf "%s", $3; exit }' <<<"$list"
-  done
-}
 
 # Rests the cursor on the dialog's empty lower left corner. Wine keeps its own idea of where
 # the cursor is from the pointer's moves over its windows; resting on one keeps it current.
@@ -35,7 +28,7 @@ focus_dialog() {
 e2e_open_dialog
 e2e_expect "\"&Nastevení\" shows the dialog" "$(e2e_window_field visible $D)" 1
 e2e_expect "the dialog's title" "$(e2e_window_field title $D)" "Nastavení"
-e2e_expect "the dialog opens on the page Informace" "$(visible_pages)" 010
+e2e_expect "the dialog opens on the page Informace" "$(e2e_visible_pages)" 010
 # Only the panel floats above other programs; the dialog is an ordinary window with an
 # ordinary caption and stays out of the taskbar.
 e2e_expect "the dialog is not topmost" "$(e2e_window_field topmost $D)" 0
@@ -52,7 +45,7 @@ e2e_true "the dialog opens beside the panel, where the panel cannot cover it" ap
 box_on_right() { (( $(e2e_probe style $D "$1" | sed 's/style=\(0x[0-9a-f]*\).*/\1/') & 0x20 )) && echo 1 || echo 0; }
 e2e_expect "Check1 has its box on the right" "$(box_on_right Check1)" 1
 e2e_expect "Check2 has its box on the left" "$(box_on_right Check2)" 0
-e2e_shot dialog-informace
+e2e_shot dialog-informace Form2
 
 # Every caption, read back from the controls.
 while IFS='|' read -r name caption; do
@@ -79,16 +72,16 @@ e2e_expect "the colour texts hold the stored values" \
   "$(for i in 1 2 3 4 5 6; do printf '%s ' "$(e2e_text $D Text$i)"; done)" "0 191 0 120 50 0 "
 
 e2e_probe click $D Command3; sleep 0.3
-e2e_expect "\"Nastavení\" shows only its page" "$(visible_pages)" 100
-e2e_shot dialog-nastaveni
+e2e_expect "\"Nastavení\" shows only its page" "$(e2e_visible_pages)" 100
+e2e_shot dialog-nastaveni Form2
 e2e_probe click $D Command5; sleep 0.3
-e2e_expect "\"Hodnoty\" shows only its page" "$(visible_pages)" 001
+e2e_expect "\"Hodnoty\" shows only its page" "$(e2e_visible_pages)" 001
 xdotool mousemove 400 500; sleep 0.3
 e2e_expect "the page Hodnoty shows the live pixels" "$(e2e_text $D hodnotapx)" "$(e2e_text Form1 lableth)"
 e2e_expect "the page Hodnoty shows the live kilometres" "$(e2e_text $D hodnotakm)" "$(e2e_text Form1 labelkm)"
-e2e_shot dialog-hodnoty
+e2e_shot dialog-hodnoty Form2
 e2e_probe click $D Command4; sleep 0.3
-e2e_expect "\"Informace\" shows only its page" "$(visible_pages)" 010
+e2e_expect "\"Informace\" shows only its page" "$(e2e_visible_pages)" 010
 
 # A colour stored by Ok leaves the panel in the old colour until "<>".
 e2e_probe click $D Command3; sleep 0.2

@@ -16,6 +16,6 @@ e2e_tray_click 1
 e2e_wait_panel_is 1
 e2e_expect "a left click on the tray icon shows the panel" "$(e2e_window_field visible)" 1
 x=$(e2e_window_field x); y=$(e2e_window_field y); h=$(e2e_window_field h)
-e2e_shot first-run-panel
+e2e_shot panel Form1  # the README's picture: the default colours
 e2e_expect "the panel is painted in the default green" "$(e2e_pixel $((x + 3)) $((y + h - 3)))" 00BF00
 e2e_end

@@ -45,7 +45,7 @@ case ${1:-} in
     for file in "${@:2}"; do
       [ -f "$file" ] || { echo "not built: $file"; missing=$((missing + 1)); }
     done
-    ((missing == 0)) || { echo "build the presets first (tools/test builds them all)"; exit 1; }
+    ((missing == 0)) || { echo "build it first: see the README, \"Tests\" (tools/test builds them all)"; exit 1; }
     echo "the $(($# - 1)) built files the tests run are there"
     ;;
   *)

@@ -343,6 +343,25 @@ e2e_window_field() {
   fi
 }
 e2e_text() { e2e_probe text "$1" "$2"; }
+# e2e_visible_pages [FORM]: which of the dialog's three pages are visible, as the bits of
+# "Frame1 Frame2 Frame3" ("100": only "Nastavení").
+e2e_visible_pages() {
+  local list name
+  list=$(e2e_probe children "${1:-Form2}")
+  for name in Frame1 Frame2 Frame3; do
+    awk -F'\t' -v name=$name '$1 == name { printf "%s", $3; exit }' <<<"$list"
+  done
+}
+
+# e2e_reg ARGS...: wine's `reg` in the test's prefix (query, add, delete), its output without
+# CRs and its exit code kept.
+e2e_reg() {
+  local out rc
+  out=$("$WINE64" reg "$@" 2>>"$E2E_DIR/reg.log")
+  rc=$?
+  [ -n "$out" ] && printf '%s\n' "${out//$'\r'/}"
+  return $rc
+}
 
 # Showing and hiding take Wine up to a second without a window manager: wait for them.
 e2e_panel_is() { [ "$(e2e_window_field visible)" = "$1" ]; }
@@ -480,7 +499,32 @@ e2e_start_with_dialog() {
   e2e_probe move Form2 100 100
 }
 
-e2e_shot() { import -window root "$E2E_SHOTS/$1.png" 2>/dev/null; }
+# e2e_shot NAME [WHAT...]: the screen as $E2E_SHOTS/NAME.png. With WHATs (a form's name, "menu"
+# for the open pop-up menu, "msgbox" for the open message box, "tray" for Wine's tray window),
+# also NAME.crop: the rectangle around them, "WxH+X+Y" with a margin of 4 pixels, which
+# tools/screenshots cuts out for docs/screenshots.
+e2e_shot() {
+  local name=$1 what rect x y w h left=99999 top=99999 right=0 bottom=0
+  shift
+  rm -f "$E2E_SHOTS/$name.crop"
+  for what in "$@"; do
+    if [ "$what" = tray ]; then
+      rect=$(xwininfo -name "Wine System Tray" 2>/dev/null |
+        sed -n 's/.*Absolute upper-left [XY]: *//p; s/.*Width: *//p; s/.*Height: *//p' | tr '\n' ' ')
+    else
+      rect=$(e2e_probe rect "$what")
+    fi
+    read -r x y w h <<<"$rect"
+    [ -n "$h" ] || { e2e_note "no $what to frame in the screenshot $name"; return 0; }
+    ((x < left)) && left=$x; ((y < top)) && top=$y
+    ((x + w > right)) && right=$((x + w)); ((y + h > bottom)) && bottom=$((y + h))
+  done
+  import -window root "$E2E_SHOTS/$name.png" 2>/dev/null
+  if (($#)); then
+    ((left = left < 4 ? 0 : left - 4, top = top < 4 ? 0 : top - 4, right += 4, bottom += 4))
+    echo "$((right - left))x$((bottom - top))+$left+$top" >"$E2E_SHOTS/$name.crop"
+  fi
+}
 
 # The colour of one screen pixel as RRGGBB.
 e2e_pixel() {

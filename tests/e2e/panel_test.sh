@@ -26,6 +26,6 @@ after=$(e2e_text Form1 lableth)
 e2e_expect "a jump of (300, 400) adds 500 px" "$((after - before))" 500
 e2e_expect "the coordinates show the new point" "$(e2e_text Form1 er)" "400 x 500"
 e2e_expect "the kilometres follow the total with the Czech decimal comma" "$(e2e_text Form1 labelkm)" "$(e2e_km_text "$after" ,)"
-e2e_shot panel
+e2e_shot panel-colours
 e2e_expect "the panel is painted in the stored background" "$(e2e_pixel 893 $((y + 64)))" 0000A0
 e2e_end

@@ -12,7 +12,7 @@ e2e_wait_panel
 # The menu's items and captions are read back from the menu itself by a Windows unit test: Wine
 # does not lend a menu to another process.
 e2e_true "a right click on the icon opens the menu" e2e_open_menu
-e2e_shot tray-menu
+e2e_shot tray-menu tray menu
 sleep 0.5
 xdotool key Escape
 e2e_true "Esc closes the menu" e2e_wait_for 5 e2e_menu_closed
@@ -24,7 +24,7 @@ e2e_expect "\"&Info\" shows the box titled Informace" "$(e2e_probe msgbox | sed 
 e2e_expect "the box's two lines are joined by a carriage return alone" \
   "$(e2e_probe msgbox | sed -n 's/^text\t//p' | head -n 1)" \
   "Tento program sleduje chování myši a počítá vzdálenost kterou urazila.\\r "
-e2e_shot info-box
+e2e_shot info-box msgbox
 e2e_probe pressmsgbox; sleep 0.5
 
 e2e_open_menu; xdotool key h; e2e_wait_panel_is 0

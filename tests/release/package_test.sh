@@ -89,10 +89,12 @@ check_text() {  # check_text FILE CODE_PAGE PHRASE...
 commit=$(git -C "$E2E_ROOT" rev-parse HEAD)
 check_text CTIMNE.txt CP1250 "Velmora $RELEASE_VERSION" "revize $commit" "počítadlo kilometrů pro myš" \
   "nepotřebuje instalaci" 'C:\Windows\vl.ini' 'VirtualStore\Windows\vl.ini' shell:startup \
+  "„Spouštět při startu Windows“ a stiskněte Ok" \
   "Smažte velmora.exe" "Smažte vl.ini" "skryté ikony za šipku ^" "ukáže se její panel" \
   "„Odblokovat“" "„Digitální podpisy“" "„Spustit jako správce“" "nepřechází"
 check_text README.txt ASCII "Velmora $RELEASE_VERSION" "commit $commit" "odometer for the mouse" \
   "installs nothing" 'C:\Windows\vl.ini' 'VirtualStore\Windows\vl.ini' shell:startup \
+  '"Spoustet pri startu Windows" (start with Windows), then press Ok' \
   "Delete velmora.exe" "Delete vl.ini" "hidden ones, behind the ^ arrow" "Starting velmora.exe again" \
   '"Unblock"' '"Digital Signatures"' '"Run as administrator"' "does not travel"
 e2e_end

@@ -37,6 +37,8 @@
 //   menu                       whether a pop-up menu is open, and its items (ff's names) where
 //                              the system lends another process the menu (Wine does not)
 //   msgbox                     title and texts of an open message box
+//   rect FORM|menu|msgbox      the screen rectangle "x y w h" of FORM's window, of the open
+//                              pop-up menu or of the open message box (exit 1 when none)
 //   pressmsgbox                presses the open message box's OK
 //   guiresources FORM          GDI and USER objects of the process owning the window
 //   command FORM NAME [COUNT]  posts WM_COMMAND with the control's id (BN_CLICKED) to the window
@@ -649,6 +651,16 @@ int main(int argc, char** argv) {
     }
     std::printf("title\t%s\n", Utf8(WindowText(box)).c_str());
     EnumChildWindows(box, PrintStatic, 0);
+    return 0;
+  }
+  if (command == "rect") {
+    const std::string what = arg(2);
+    HWND window = what == "menu"     ? FindWindowW(L"#32768", nullptr)
+                  : what == "msgbox" ? OpenMessageBox()
+                                     : FormWindow(what.c_str());
+    RECT r{};
+    if (!window || !IsWindowVisible(window) || !GetWindowRect(window, &r)) return 1;
+    std::printf("%ld %ld %ld %ld\n", r.left, r.top, r.right - r.left, r.bottom - r.top);
     return 0;
   }
   if (command == "pressmsgbox") {
