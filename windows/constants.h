@@ -56,6 +56,14 @@ static_assert(kTimer1Id != kSaveTimerId && kTimer1Id != kTrayRetryTimerId &&
                   kTimer1Id != kLoadRetryTimerId && kSaveTimerId != kTrayRetryTimerId &&
                   kSaveTimerId != kLoadRetryTimerId && kTrayRetryTimerId != kLoadRetryTimerId,
               "one id a timer");
+// The slow look at the foreground window, for a program that goes full screen by changing its
+// size alone (foreground changes are told as they happen).
+inline constexpr UINT_PTR kFullScreenTimerId = 5;
+inline constexpr UINT kFullScreenLookInterval = 1000;  // ms
+static_assert(kFullScreenTimerId != kTimer1Id && kFullScreenTimerId != kSaveTimerId &&
+                  kFullScreenTimerId != kTrayRetryTimerId &&
+                  kFullScreenTimerId != kLoadRetryTimerId,
+              "one id a timer");
 
 // Resources.
 inline constexpr int kIconResourceId = 1;

@@ -7,6 +7,7 @@
 
 #include "odometer/travel.h"
 #include "settings/settings_file_state.h"
+#include "windows/fullscreen.h"
 #include "windows/geometry.h"
 #include "windows/handles.h"
 #include "windows/session_notices.h"
@@ -27,6 +28,10 @@ class Form1 final : public Form {
   // Creates the window and its controls, starts the timers, then runs Form_Load (the program's
   // start-up). The settings file is saved every `saveInterval` ms while the program runs.
   StartResult Load(UINT saveInterval) noexcept;
+
+  // Shows the panel as the user asked for it (the tray icon, its menu's Show, a second start):
+  // over a full-screen program too, until the foreground changes.
+  void ShowAsked() noexcept;
 
   // The window state to come back to from the tray; never minimised.
   int LastState() const noexcept { return lastState_; }
@@ -71,7 +76,7 @@ class Form1 final : public Form {
   void OnSettingChange(WPARAM action) noexcept;
   void OnDesktopChange() noexcept;
   void OnEndSession(bool ending) noexcept;
-  void ComeBack(DWORD asker) noexcept;
+  void ComeBack(WPARAM asker) noexcept;
   bool InImage1(LPARAM at) const noexcept;
   double Image1X(LPARAM at) const noexcept;
   double Image1Y(LPARAM at) const noexcept;
@@ -84,6 +89,7 @@ class Form1 final : public Form {
   CursorSamples samples_;
   SessionNotices sessionNotices_;
   SessionPresence session_;
+  FullScreenWatch fullScreen_;
   bool tickPaused_ = false;  // the session is locked or disconnected: Timer1 is stopped
   std::int32_t GrabX = 0;
   std::int32_t GrabY = 0;

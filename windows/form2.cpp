@@ -253,7 +253,7 @@ void Form2::AddTips() noexcept {
   }
 }
 
-// Beside the panel, where the panel is when the dialog is first shown, and on its screen.
+// Beside the panel, where the panel is now, and on its screen.
 void Form2::PlaceBesidePanel() noexcept {
   HWND panel = GetForm1().hWnd();
   RECT panelRect = {};
@@ -313,13 +313,12 @@ void Form2::ShowPage(Frame& page) noexcept {
 
 // The first time it is shown the dialog gets its controls and opens beside the panel, where
 // the panel is then; afterwards it opens where the user left it, with its page and edits as
-// they were. A dialog whose controls could not be made (the system out of window resources) is
-// not shown.
+// they were, unless no monitor holds it any more (one unplugged, a smaller remote screen): then
+// beside the panel again. A dialog whose controls could not be made (the system out of window
+// resources) is not shown.
 void Form2::ShowDialog() noexcept {
-  if (!placed_) {
-    if (!CreateControls()) return;
-    PlaceBesidePanel();
-  }
+  if (!placed_ && !CreateControls()) return;
+  if (!placed_ || MonitorFromWindow(hWnd(), MONITOR_DEFAULTTONULL) == nullptr) PlaceBesidePanel();
   placed_ = true;
   Show();
   SetForegroundWindow(hWnd());
