@@ -1,30 +1,23 @@
 #include "app/single_instance.h"
 
+#include "windows/answer_window.h"
 #include "windows/constants.h"
 #include "windows/control_ids.h"
+#include "windows/toolkit.h"
 
 namespace velmora {
 
 namespace {
 
 // Asks the running program to bring its panel back, as a left click on its tray icon does, and
-// to answer this thread. The request is posted, so it queues behind a close already asked for:
-// a program on its way out never gets to it.
-void AskToComeBack(HWND running, UINT request) noexcept {
+// to answer to `answer`. The request is posted, so it queues behind a close already asked for:
+// a program on its way out never gets to it. A window's handle fits 32 bits in either
+// bitness, so a program of the other one reads it whole.
+void AskToComeBack(HWND running, UINT request, HWND answer) noexcept {
   DWORD process = 0;
   GetWindowThreadProcessId(running, &process);
   AllowSetForegroundWindow(process);
-  PostMessageW(running, request, GetCurrentThreadId(), 0);
-}
-
-// Whether the running program's answer, a thread message, has come.
-bool Answered(UINT request) noexcept {
-  MSG message = {};
-  bool answered = false;
-  while (PeekMessageW(&message, nullptr, 0, 0, PM_REMOVE)) {
-    if (message.hwnd == nullptr && message.message == request) answered = true;
-  }
-  return answered;
+  PostMessageW(running, request, reinterpret_cast<WPARAM>(answer), 0);
 }
 
 }  // namespace
@@ -50,16 +43,18 @@ bool SingleInstance::Claim() noexcept {
   const Mutex first = Create();
   if (first != Mutex::kHeld) return true;  // owned, or no guard to be had: run
 
-  // The answer is a thread message: this thread's queue must exist before anyone posts to it.
-  MSG unused = {};
-  PeekMessageW(&unused, nullptr, WM_USER, WM_USER, PM_NOREMOVE);
+  // The answer comes to a window of this start's own, which lets it through from a program at a
+  // lower integrity level (this start run as administrator beside the user's own program).
+  // Without one the running program is asked all the same, and this start waits to the end.
   const UINT request = RegisterWindowMessageW(kShowPanelMessageName);
+  AnswerWindow answer;
+  answer.Create(request, AllowFromLowerProcesses);
   HWND asked = nullptr;
   const DWORD started = GetTickCount();
   for (;;) {
     HWND running = FindWindowW(kForm1Class, nullptr);
     if (running != nullptr && running != asked) {
-      AskToComeBack(running, request);
+      AskToComeBack(running, request, answer.hWnd());
       asked = running;
     }
     const DWORD waited = GetTickCount() - started;
@@ -74,7 +69,7 @@ bool SingleInstance::Claim() noexcept {
       owned_ = true;
       return true;
     }
-    if (Answered(request)) return false;
+    if (answer.Answered()) return false;
     // A mutex this start may not open cannot be waited on: the program that made it has ended
     // once the mutex can be made anew.
     if (handles == 0 && Create() == Mutex::kOwned) return true;

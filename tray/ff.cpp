@@ -87,7 +87,7 @@ void ff::mnuTraysetup_Click() noexcept { GetForm2().ShowDialog(); }
 
 void ff::mnuTrayMinimize_Click() noexcept { GetForm1().Hide(); }
 
-void ff::mnuTrayMaximize_Click() noexcept { GetForm1().Show(); }
+void ff::mnuTrayMaximize_Click() noexcept { GetForm1().ShowAsked(); }
 
 void ff::mnuTrayClose_Click() noexcept { GetForm1().Unload(); }
 

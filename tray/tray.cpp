@@ -3,6 +3,7 @@
 #include <cstring>
 
 #include "odometer/cp1250.h"
+#include "tray/menu_place.h"
 #include "windows/constants.h"
 #include "windows/text.h"
 #include "windows/toolkit.h"
@@ -70,8 +71,23 @@ void OnTrayLeftButtonUp() noexcept {
   HookedForm->SetFocus();
 }
 
+// The menu opens at the pointer, or at the icon when the pointer is off it (the icon chosen from
+// the keyboard). The shell tells the icon's place in physical pixels, as the pointer is read
+// here; the menu takes the points the program's windows are placed in. One opened at the icon
+// and closed without a choice gives the keyboard back to the notification area.
 void OnTrayRightButtonUp() noexcept {
-  if (TrayMenu != nullptr) HookedForm->PopupMenu(*TrayMenu);
+  if (TrayMenu == nullptr) return;
+  POINT pointer = {};
+  GetPhysicalCursorPos(&pointer);
+  const std::optional<POINT> atIcon =
+      MenuAtIcon(pointer, TrayIconRect(TrayData.hWnd, TrayData.uID));
+  POINT at = atIcon.value_or(POINT{});
+  if (atIcon) PhysicalToLogicalPoint(TrayData.hWnd, &at);
+  const bool chosen = HookedForm->PopupMenu(*TrayMenu, atIcon ? &at : nullptr);
+  if (atIcon && !chosen) {
+    TrayData.uFlags = 0;
+    Notify(NIM_SETFOCUS);
+  }
 }
 
 // The icon's notice; false for the ones passed on.

@@ -33,7 +33,8 @@ class TrayHost {
   // The state to return to when the window comes back from the tray.
   virtual int LastState() const noexcept = 0;
   virtual void SetFocus() noexcept = 0;
-  virtual void PopupMenu(const Menu& menu) noexcept = 0;
+  // At the cursor, or at `at` (screen points); false when it closed without a choice.
+  virtual bool PopupMenu(const Menu& menu, const POINT* at) noexcept = 0;
 
  protected:
   ~TrayHost() = default;
@@ -73,9 +74,10 @@ void SetTrayTip(std::string_view text) noexcept;
 // Deletes the icon and puts the previous window procedure back.
 void RemoveTrayIcon() noexcept;
 
-// The balloon of the run that wrote the default file, which starts the program hidden (and a
+// The balloon of the run that wrote the default file, which starts later runs hidden (and a
 // newer Windows puts a new icon out of sight): where the program is and how to show the panel.
-// Shown over the icon once the shell holds it; only once.
+// Shown over the icon once the shell holds it; only once. That run shows the panel too, as the
+// balloon may be filed away unseen.
 void ShowFirstRunBalloon() noexcept;
 // The balloon's record: the texts (code page 1250) converted and cut to their fields, the
 // program's icon as the balloon's. The Unicode call, so that the Czech texts read right on any

@@ -47,7 +47,10 @@ void FindSettingsFolder() {
   GetForm1().SetTag(SettingsFolderFrom(WindowsDirectory()));
 }
 
-bool LoadSettings(bool* wroteDefaults) {
+namespace {
+
+// LoadSettings, with what the load made of the file.
+LoadResult LoadAndTell(bool* wroteDefaults) {
   Form2Fields fields;
   WindowColours colours;
   Form1& form1 = GetForm1();
@@ -66,24 +69,38 @@ bool LoadSettings(bool* wroteDefaults) {
     Distance = stored;
   }
   file.Loaded(result, stored);
-  if (file.Source() == FieldsSource::kSettingsFile) return true;
   // Fields that no load has filled hold no colour texts, which paint black on black.
-  ApplyDefaultColours(colours, UserDecimalSeparator());
-  return false;
+  if (file.Source() != FieldsSource::kSettingsFile) {
+    ApplyDefaultColours(colours, UserDecimalSeparator());
+  }
+  return result;
 }
 
-bool LoadSettingsAtStart(bool* wroteDefaults) {
+}  // namespace
+
+bool LoadSettings(bool* wroteDefaults) {
+  LoadAndTell(wroteDefaults);
+  return GetForm1().SettingsFile().Source() == FieldsSource::kSettingsFile;
+}
+
+bool LoadSettingsAtStart(StartFile* found) {
   bool wrote = false;
-  const auto attempt = [&wrote] {
+  bool noneMade = false;
+  const auto attempt = [&wrote, &noneMade] {
     bool wroteNow = false;
-    const bool read = LoadSettings(&wroteNow);
+    const LoadResult result = LoadAndTell(&wroteNow);
     // The default file written by one try and held by a scanner at the next is still this run's.
     wrote = wrote || wroteNow;
+    noneMade = result == LoadResult::kDefaults;
+    const bool read = GetForm1().SettingsFile().Source() == FieldsSource::kSettingsFile;
     return read ? FileTry::kDone : FileTry::kHeld;
   };
   const bool read =
       RetryWhileHeld(attempt, kStartLoadPatience, kStartLoadPause) == FileTry::kDone;
-  if (wroteDefaults != nullptr) *wroteDefaults = wrote;
+  if (found != nullptr) {
+    *found = wrote ? StartFile::kWroteDefaults
+                   : noneMade ? StartFile::kNoneMade : StartFile::kFound;
+  }
   return read;
 }
 

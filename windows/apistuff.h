@@ -18,9 +18,15 @@ void FindSettingsFolder();
 // saves are refused. True once a load has read the file. `wroteDefaults`, when given, tells
 // whether the load wrote the default file.
 bool LoadSettings(bool* wroteDefaults = nullptr);
+// What the start-up found of the settings file.
+enum class StartFile {
+  kFound,          // the user's file (read, or held by another program all the while)
+  kWroteDefaults,  // none: this run wrote the default file
+  kNoneMade,       // none, and none could be made (a folder that may not be written)
+};
 // The start-up's LoadSettings: a file that another program holds is tried again for about two
-// seconds. True once it was read.
-bool LoadSettingsAtStart(bool* wroteDefaults);
+// seconds. True once it was read; `found` tells what it found.
+bool LoadSettingsAtStart(StartFile* found);
 // Writes the settings file; false when it could not be written (the old file is then kept) or
 // when the fields hold only their start values because the start-up load could not read the
 // file.

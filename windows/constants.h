@@ -67,11 +67,15 @@ inline constexpr int kSessionRegisterTries = 120;
 // elevated window or the Start menu is in front.
 inline constexpr UINT_PTR kSleepLookTimerId = 6;
 inline constexpr UINT kSleepLookInterval = 250;  // ms
+// The slow look at the foreground window, for a program that goes full screen by changing its
+// size alone (foreground changes are told as they happen).
+inline constexpr UINT_PTR kFullScreenTimerId = 7;
+inline constexpr UINT kFullScreenLookInterval = 1000;  // ms
 // The timers share Form1's window, and the tray's hook takes its own timer's messages before
 // Form1 sees them: every id must differ.
-inline constexpr UINT_PTR kForm1TimerIds[] = {kTimer1Id, kSaveTimerId, kTrayRetryTimerId,
-                                              kLoadRetryTimerId, kSessionRegisterTimerId,
-                                              kSleepLookTimerId};
+inline constexpr UINT_PTR kForm1TimerIds[] = {
+    kTimer1Id,         kSaveTimerId,           kTrayRetryTimerId, kLoadRetryTimerId,
+    kSessionRegisterTimerId, kSleepLookTimerId, kFullScreenTimerId};
 constexpr bool TimerIdsDiffer() {
   for (const UINT_PTR a : kForm1TimerIds) {
     int same = 0;

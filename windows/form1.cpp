@@ -1,6 +1,7 @@
 // Form1: the panel, the program's start-up form. A borderless 1995 x 1005 twip popup that
 // floats above all windows in the bottom-right corner of the work area (above the taskbar),
-// off the taskbar, showing the title, the cursor coordinates and the two totals. Its timer
+// off the taskbar, showing the title, the cursor coordinates and the two totals. It steps aside
+// for a full-screen program on its monitor (windows/fullscreen.h) unless the user asks for it. Its timer
 // drives the odometer every 10 ms, also while the panel is hidden, but not while the session is
 // locked or disconnected; a second timer saves the settings file every five minutes while the
 // total changes, and the file is saved too when the system suspends or asks to end the session.
@@ -56,14 +57,16 @@ class PanelInTray final : public TrayHost {
   explicit PanelInTray(Form1& panel) : panel_(panel) {}
   HWND hWnd() const noexcept override { return panel_.hWnd(); }
   HICON Icon() const noexcept override { return panel_.Icon(); }
-  void Show() noexcept override { panel_.Show(); }
+  void Show() noexcept override { panel_.ShowAsked(); }
   void Hide() noexcept override { panel_.Hide(); }
   bool Visible() const noexcept override { return panel_.Visible(); }
   int WindowState() const noexcept override { return panel_.WindowState(); }
   void SetWindowState(int state) noexcept override { panel_.SetWindowState(state); }
   int LastState() const noexcept override { return panel_.LastState(); }
   void SetFocus() noexcept override { panel_.SetFocus(); }
-  void PopupMenu(const Menu& menu) noexcept override { panel_.PopupMenu(menu); }
+  bool PopupMenu(const Menu& menu, const POINT* at) noexcept override {
+    return panel_.PopupMenu(menu, at);
+  }
 
  private:
   Form1& panel_;
@@ -102,6 +105,7 @@ StartResult Form1::Load(UINT saveInterval) noexcept {
   session_ = SessionPresence(OwnSessionId());
   RegisterSessionNotices();
   displayNotices_.Register(Form::hWnd());
+  fullScreen_.Start(Form::hWnd());
   return Form_Load() ? StartResult::kStarted : StartResult::kNoWindow;
 }
 
@@ -189,7 +193,7 @@ LRESULT Form1::WindowProc(UINT message, WPARAM wParam, LPARAM lParam) noexcept {
       return 0;
     default:
       if (showPanelMessage_ != 0 && message == showPanelMessage_) {
-        ComeBack(static_cast<DWORD>(wParam));
+        ComeBack(wParam);
         return 0;
       }
 #ifdef VELMORA_REPAINT_COUNTER
@@ -208,13 +212,13 @@ LRESULT Form1::WindowProc(UINT message, WPARAM wParam, LPARAM lParam) noexcept {
 // Start-up, in this order: settings folder, Form2 (created hidden: its controls hold the
 // settings fields), settings (which apply the colours), LastState, captions with the version,
 // ff with the tray menu, tray icon and hook, tip, the first run's balloon, first cursor sample,
-// placement, and hiding when the user chose to start hidden. False when Form2 or ff cannot be
-// created.
+// placement, and hiding when the user's file says to start hidden. False when Form2 or ff
+// cannot be created.
 bool Form1::Form_Load() noexcept {
   FindSettingsFolder();
   if (!LoadForm2()) return false;
-  bool firstRun = false;  // this run wrote the default file
-  if (!LoadSettingsAtStart(&firstRun)) {
+  StartFile startFile = StartFile::kFound;
+  if (!LoadSettingsAtStart(&startFile)) {
     SetTimer(Form::hWnd(), kLoadRetryTimerId, kLoadRetryInterval, nullptr);
   }
   lastState_ = static_cast<std::int16_t>(
@@ -224,13 +228,16 @@ bool Form1::Form_Load() noexcept {
   if (!LoadFf()) return false;
   AddTrayIcon(gPanelInTray, GetFf().mnuTray);
   SetTrayTip("Velmora v" + VersionText());
-  if (firstRun) ShowFirstRunBalloon();
+  if (startFile == StartFile::kWroteDefaults) ShowFirstRunBalloon();
   // While the shell takes the icon, messages sent from other threads are answered: a close
   // among them has already shut the program down, and the start-up ends here.
   if (Form::hWnd() == nullptr) return true;
   StartSample(samples_, PhysicalCursorPosition);
   ShowInCorner();
-  if (GetForm2().Check2.Value() == 1) Hide();
+  // A run without the user's file (a first run) shows the panel whatever the default file
+  // says: its balloon may be filed away unseen (Do not disturb, a full-screen program), and the
+  // program would seem not to have started. The next run starts hidden as the file says.
+  if (GetForm2().Check2.Value() == 1 && startFile == StartFile::kFound) Hide();
   return true;
 }
 
@@ -241,6 +248,7 @@ void Form1::Form_Unload() noexcept {
   sessionNotices_.Unregister();
   displayNotices_.Unregister();
   pointerInput_.Stop();
+  fullScreen_.Stop();
   RemoveTrayIcon();
   SaveOnTheWayOut();
   UnloadFf();
@@ -334,6 +342,7 @@ void Form1::OnTimer(UINT_PTR id) noexcept {
     case kSaveTimerId: return SaveIfTotalChanged();
     case kLoadRetryTimerId: return OnLoadRetryTimer();
     case kSessionRegisterTimerId: return RegisterSessionNotices();
+    case kFullScreenTimerId: return fullScreen_.Look();
     default: return;
   }
 }
@@ -485,12 +494,23 @@ void Form1::OnDisplayChange() noexcept {
 }
 
 // A second start asks the running panel to come back, as a left click on the tray icon does,
-// and waits for the answer, posted to its thread `asker`, before it ends.
-void Form1::ComeBack(DWORD asker) noexcept {
-  Show();
+// and waits for the answer, posted to its window `asker` (a window lets the answer through to a
+// start run as administrator; a thread message could not pass). An older start gave its thread.
+void Form1::ComeBack(WPARAM asker) noexcept {
+  ShowAsked();
   if (WindowState() == kStateMinimized) SetWindowState(lastState_);
   SetFocus();
-  if (asker != 0) PostThreadMessageW(asker, showPanelMessage_, 0, 0);
+  HWND answer = reinterpret_cast<HWND>(asker);
+  if (IsWindow(answer)) {
+    PostMessageW(answer, showPanelMessage_, 0, 0);
+  } else if (asker != 0) {
+    PostThreadMessageW(static_cast<DWORD>(asker), showPanelMessage_, 0, 0);
+  }
+}
+
+void Form1::ShowAsked() noexcept {
+  Show();
+  fullScreen_.UserShowed();
 }
 
 bool Form1::InImage1(LPARAM at) const noexcept {

@@ -9,6 +9,7 @@
 #include "odometer/travel.h"
 #include "settings/settings_file_state.h"
 #include "windows/display_state.h"
+#include "windows/fullscreen.h"
 #include "windows/geometry.h"
 #include "windows/handles.h"
 #include "windows/pointer_input.h"
@@ -30,6 +31,10 @@ class Form1 final : public Form {
   // Creates the window and its controls, starts the timers, then runs Form_Load (the program's
   // start-up). The settings file is saved every `saveInterval` ms while the program runs.
   StartResult Load(UINT saveInterval) noexcept;
+
+  // Shows the panel as the user asked for it (the tray icon, its menu's Show, a second start):
+  // over a full-screen program too, until the foreground changes.
+  void ShowAsked() noexcept;
 
   // The window state to come back to from the tray; never minimised.
   int LastState() const noexcept { return lastState_; }
@@ -85,7 +90,7 @@ class Form1 final : public Form {
   void OnSettingChange(WPARAM action) noexcept;
   void OnDesktopChange() noexcept;
   void OnEndSession(bool ending) noexcept;
-  void ComeBack(DWORD asker) noexcept;
+  void ComeBack(WPARAM asker) noexcept;
   bool InImage1(LPARAM at) const noexcept;
   double Image1X(LPARAM at) const noexcept;
   double Image1Y(LPARAM at) const noexcept;
@@ -104,6 +109,7 @@ class Form1 final : public Form {
   bool tickRunning_ = false;       // Timer1
   bool sleepLookRunning_ = false;  // kSleepLookTimerId
   bool lookSoon_ = false;          // the look comes a tick after input, not a quarter second
+  FullScreenWatch fullScreen_;
   std::int32_t GrabX = 0;
   std::int32_t GrabY = 0;
   TravelReadouts readouts_;

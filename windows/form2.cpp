@@ -260,7 +260,7 @@ void Form2::AddTips() noexcept {
   }
 }
 
-// Beside the panel, where the panel is when the dialog is first shown, and on its screen.
+// Beside the panel, where the panel is now, and on its screen.
 void Form2::PlaceBesidePanel() noexcept {
   HWND panel = GetForm1().hWnd();
   RECT panelRect = {};
@@ -320,15 +320,15 @@ void Form2::ShowPage(Frame& page) noexcept {
 
 // The first time it is shown the dialog gets its controls and opens beside the panel, where
 // the panel is then; afterwards it opens where the user left it, with its page and edits as
-// they were. A dialog whose controls could not be made (the system out of window resources) is
-// not shown. "Start with Windows" shows what Windows holds each time the dialog opens (the user
-// may have switched it off in Task Manager meanwhile); an open dialog keeps the user's click.
+// they were, unless no monitor holds it any more (one unplugged, a smaller remote screen): then
+// beside the panel again. A dialog whose controls could not be made (the system out of window
+// resources) is not shown. "Start with Windows" shows what Windows holds each time the dialog
+// opens (the user may have switched it off in Task Manager meanwhile); an open dialog keeps the
+// user's click.
 void Form2::ShowDialog() noexcept {
   if (!Visible()) StartWithWindows.SetValue(StartsWithWindowsNow() ? 1 : 0);
-  if (!placed_) {
-    if (!CreateControls()) return;
-    PlaceBesidePanel();
-  }
+  if (!placed_ && !CreateControls()) return;
+  if (!placed_ || MonitorFromWindow(hWnd(), MONITOR_DEFAULTTONULL) == nullptr) PlaceBesidePanel();
   placed_ = true;
   GetForm1().SampleIfAsleep();  // the page "Hodnoty" shows the total as it is now
   Show();

@@ -529,10 +529,14 @@ void Form::SetFocus() noexcept {
   ::SetFocus(hwnd_);
 }
 
-void Form::PopupMenu(const Menu& menu) noexcept {
-  if (hwnd_ == nullptr || menu.Handle() == nullptr) return;
+bool Form::PopupMenu(const Menu& menu, const POINT* place) noexcept {
+  if (hwnd_ == nullptr || menu.Handle() == nullptr) return false;
   POINT at = {};
-  GetCursorPos(&at);
+  if (place != nullptr) {
+    at = *place;
+  } else {
+    GetCursorPos(&at);
+  }
   // The menu closes on a click elsewhere only when our window is in the foreground, and the
   // posted null message lets it close properly the next time.
   SetForegroundWindow(hwnd_);
@@ -542,9 +546,10 @@ void Form::PopupMenu(const Menu& menu) noexcept {
                      hwnd_, nullptr));
   gOpenMenu = nullptr;
   // The menu's loop dispatches other messages: a close may have unloaded the form meanwhile.
-  if (hwnd_ == nullptr) return;
+  if (hwnd_ == nullptr) return chosen != 0;
   PostMessageW(hwnd_, WM_NULL, 0, 0);
   if (chosen != 0) menu.Click(chosen);
+  return chosen != 0;
 }
 
 void Form::MenuClick(UINT) noexcept {}

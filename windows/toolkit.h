@@ -251,8 +251,9 @@ class Form {
   void SetBackColor(Colour colour) noexcept;
   HICON Icon() const noexcept;
   void SetFocus() noexcept;
-  // Shows the menu at the cursor and returns after the choice (its click already handled).
-  void PopupMenu(const Menu& menu) noexcept;
+  // Shows the menu at the cursor (or at `at`, in screen points) and returns after the choice,
+  // its click already handled; false when the menu closed without one.
+  bool PopupMenu(const Menu& menu, const POINT* at = nullptr) noexcept;
 
   virtual void MenuClick(UINT id) noexcept;
 

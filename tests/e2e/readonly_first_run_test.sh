@@ -2,7 +2,8 @@
 # First run with a settings folder that cannot be written (the Windows folder made immutable
 # before the start): no file can be made, so the program runs with the defaults in memory, the
 # very values of the default file. It says nothing at start, and shows no first-run balloon
-# (with no file, every start would be a first one); the panel and the dialog's
+# (with no file, every start would be a first one), but shows the panel, as every run without
+# the user's file does, though the defaults say to start hidden; the panel and the dialog's
 # swatches show the default colours and the dialog's fields hold the defaults. Ok fails and
 # tells the user while the folder stays read-only; once it can be written, Ok writes the file.
 source "$(dirname "$0")/lib.sh"
@@ -18,10 +19,8 @@ e2e_true "the panel window exists" e2e_wait_panel
 e2e_true "no settings file could be made" test ! -e "$E2E_INI"
 e2e_true "nothing is said at start" e2e_message_box_gone
 e2e_true "no first-run balloon (watched for 6 s)" e2e_no_balloon_within 6
-e2e_expect "the panel starts hidden, as the default asks" "$(e2e_window_field visible)" 0
+e2e_expect "the panel is shown: nothing else says where the program is" "$(e2e_window_field visible)" 1
 
-e2e_tray_click 1
-e2e_wait_panel_is 1
 x=$(e2e_window_field x); y=$(e2e_window_field y); h=$(e2e_window_field h)
 e2e_shot readonly-first-run-panel
 e2e_expect "the panel is painted in the default green" "$(e2e_pixel $((x + 3)) $((y + h - 3)))" 00BF00

@@ -91,10 +91,12 @@ check_text CTIMNE.txt CP1250 "Velmora $RELEASE_VERSION" "revize $commit" "počí
   "nepotřebuje instalaci" 'C:\Windows\vl.ini' 'VirtualStore\Windows\vl.ini' shell:startup \
   "„Spouštět při startu Windows“ a stiskněte Ok" \
   "Smažte velmora.exe" "Smažte vl.ini" "skryté ikony za šipku ^" "ukáže se její panel" \
-  "„Odblokovat“" "„Digitální podpisy“" "„Spustit jako správce“" "nepřechází"
+  "„Odblokovat“" "„Digitální podpisy“" "„Spustit jako správce“" "nepřechází" \
+  "panel před ním ustoupí"
 check_text README.txt ASCII "Velmora $RELEASE_VERSION" "commit $commit" "odometer for the mouse" \
   "installs nothing" 'C:\Windows\vl.ini' 'VirtualStore\Windows\vl.ini' shell:startup \
   '"Spoustet pri startu Windows" (start with Windows), then press Ok' \
   "Delete velmora.exe" "Delete vl.ini" "hidden ones, behind the ^ arrow" "Starting velmora.exe again" \
-  '"Unblock"' '"Digital Signatures"' '"Run as administrator"' "does not travel"
+  '"Unblock"' '"Digital Signatures"' '"Run as administrator"' "does not travel" \
+  "panel steps aside"
 e2e_end

@@ -186,8 +186,9 @@ class FakeForm final : public TrayHost {
   }
   int LastState() const noexcept override { return lastState; }
   void SetFocus() noexcept override { calls.push_back("SetFocus"); }
-  void PopupMenu(const Menu& menu) noexcept override {
+  bool PopupMenu(const Menu& menu, const POINT*) noexcept override {
     calls.push_back(&menu == TrayMenu ? "PopupMenu(TrayMenu)" : "PopupMenu(other)");
+    return true;
   }
 
   std::vector<std::string> calls;

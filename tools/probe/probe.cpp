@@ -75,6 +75,13 @@
 //                              another session, as on a terminal server); EVENT is lock,
 //                              unlock, consoledisconnect, consoleconnect, remotedisconnect or
 //                              remoteconnect
+//   fullscreen MS [maximized]  a window of its own over the whole primary screen (a borderless
+//                              popup; with "maximized", a window with a caption and a frame,
+//                              maximised), brought to the foreground; prints "shown" and its
+//                              rectangle, keeps it MS milliseconds, closes it and prints "gone"
+//   zorder                     the shown top-level windows, top first as the system stacks
+//                              them, one a line: the form's name (class=CLASS for another
+//                              program's window) and whether it is topmost
 //   settings-keys              the keys of the settings file as the program knows them, in the
 //                              writer's order, one a line: name and kind (count, check or text),
 //                              so that the scripts check a written file against the program's
@@ -460,6 +467,73 @@ BOOL CALLBACK PrintBalloon(HWND window, LPARAM count) {
   return TRUE;
 }
 
+constexpr wchar_t kFullScreenClass[] = L"Velmora.Probe.FullScreen";
+
+LRESULT CALLBACK FullScreenProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
+  if (message == WM_ERASEBKGND) {
+    RECT r{};
+    GetClientRect(window, &r);
+    FillRect(reinterpret_cast<HDC>(wParam), &r, static_cast<HBRUSH>(GetStockObject(BLACK_BRUSH)));
+    return 1;
+  }
+  return DefWindowProcW(window, message, wParam, lParam);
+}
+
+// A full-screen program as a video player or a game makes one, held for `ms` while its messages
+// are answered.
+int ShowFullScreen(int ms, bool maximized) {
+  WNDCLASSW windowClass{};
+  windowClass.lpfnWndProc = FullScreenProc;
+  windowClass.hInstance = GetModuleHandleW(nullptr);
+  windowClass.lpszClassName = kFullScreenClass;
+  windowClass.hCursor = LoadCursorW(nullptr, reinterpret_cast<LPCWSTR>(IDC_ARROW));
+  RegisterClassW(&windowClass);
+  const int width = GetSystemMetrics(SM_CXSCREEN);
+  const int height = GetSystemMetrics(SM_CYSCREEN);
+  HWND window = maximized
+                    ? CreateWindowExW(0, kFullScreenClass, L"probe", WS_OVERLAPPEDWINDOW, 100, 100,
+                                      400, 300, nullptr, nullptr, windowClass.hInstance, nullptr)
+                    : CreateWindowExW(0, kFullScreenClass, L"probe", WS_POPUP, 0, 0, width,
+                                      height, nullptr, nullptr, windowClass.hInstance, nullptr);
+  if (window == nullptr) {
+    std::printf("no window (error %lu)\n", GetLastError());
+    return 1;
+  }
+  ShowWindow(window, maximized ? SW_SHOWMAXIMIZED : SW_SHOW);
+  SetForegroundWindow(window);
+  RECT r{};
+  GetWindowRect(window, &r);
+  std::printf("shown %ld %ld %ld %ld zoomed=%d\n", r.left, r.top, r.right - r.left,
+              r.bottom - r.top, IsZoomed(window) ? 1 : 0);
+  std::fflush(stdout);
+  const DWORD started = GetTickCount();
+  for (;;) {
+    const DWORD waited = GetTickCount() - started;
+    if (waited >= static_cast<DWORD>(ms)) break;
+    MsgWaitForMultipleObjects(0, nullptr, FALSE, static_cast<DWORD>(ms) - waited, QS_ALLINPUT);
+    MSG message{};
+    while (PeekMessageW(&message, nullptr, 0, 0, PM_REMOVE)) {
+      TranslateMessage(&message);
+      DispatchMessageW(&message);
+    }
+  }
+  DestroyWindow(window);
+  std::printf("gone\n");
+  return 0;
+}
+
+BOOL CALLBACK PrintStacked(HWND window, LPARAM) {
+  if (!IsWindowVisible(window)) return TRUE;
+  const std::wstring windowClass = ClassOf(window);
+  std::string name = "class=" + Utf8(windowClass);
+  for (const FormEntry& entry : velmora::kForms) {
+    if (windowClass == entry.windowClass) name = std::string(entry.name);
+  }
+  std::printf("%s\t%d\n", name.c_str(),
+              (GetWindowLongPtrW(window, GWL_EXSTYLE) & WS_EX_TOPMOST) ? 1 : 0);
+  return TRUE;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -748,6 +822,13 @@ int main(int argc, char** argv) {
     }
     Sleep(ms);
     CloseHandle(file);
+    return 0;
+  }
+  if (command == "fullscreen") {
+    return ShowFullScreen(std::atoi(arg(2)), argc > 3 && std::string(argv[3]) == "maximized");
+  }
+  if (command == "zorder") {
+    EnumWindows(PrintStacked, 0);
     return 0;
   }
   if (command == "settings-keys") {

@@ -1,0 +1,82 @@
+// The panel steps aside for a full-screen program (a video, a game, a slide show) on its
+// monitor, and comes back by itself when that program leaves full screen, closes or loses the
+// foreground. Stepping aside leaves the panel shown but no longer topmost, at the bottom of the
+// stack below the full-screen window: a panel the user hid stays hidden, as nothing here shows
+// or hides it.
+//
+// What decides is pure (IsFullScreen, PanelStepAside) and table-tested; FullScreenWatch is the
+// seam to the system: it hears foreground changes from a window-event hook, looks again on a
+// slow timer for a window that only changed its size, and restacks the panel.
+#pragma once
+
+#include <windows.h>
+
+#include <cstdint>
+
+#include "windows/geometry.h"
+
+namespace velmora {
+
+// What a look at the foreground window found.
+struct ForegroundFacts {
+  PixelRect window;        // its rectangle on the screen
+  PixelRect monitor;       // the whole monitor that holds most of it
+  bool zoomed = false;     // maximised (IsZoomed)
+  bool framed = false;     // with a caption or a sizing frame
+  bool shell = false;      // the desktop, a taskbar, Start, Search, Task View and the like
+  bool panelMonitor = true;  // its monitor is the one that holds the panel
+};
+
+// Whether the foreground window is a full-screen program that the panel must not cover: it
+// covers the whole monitor that holds the panel and is not one of the shell's own windows. A
+// maximised window with a caption or a frame is not: it leaves the taskbar in view (with an
+// auto-hidden taskbar its frame alone reaches past the monitor's edges). A maximised borderless
+// one is.
+bool IsFullScreen(const ForegroundFacts& facts) noexcept;
+
+// When the panel steps aside and comes back, from one look at the foreground to the next.
+class PanelStepAside {
+ public:
+  enum class Act {
+    kNothing,
+    kStepAside,  // below the foreground window (again, when another one took over)
+    kComeBack,   // topmost again
+  };
+
+  // One look: `foreground` (any id that tells windows apart; 0 for none) and whether it is a
+  // full-screen program (IsFullScreen).
+  Act Look(std::uintptr_t foreground, bool fullScreen) noexcept;
+  // The user asked for the panel (the tray icon's click or Show, a second start) while
+  // `foreground` was in front: it is shown over it until the foreground changes.
+  Act UserShowed(std::uintptr_t foreground) noexcept;
+  bool Aside() const noexcept { return asideFrom_ != 0; }
+
+ private:
+  std::uintptr_t asideFrom_ = 0;  // the full-screen window the panel is below
+  bool userAsked_ = false;        // the panel is shown over shownOver_ at the user's asking
+  std::uintptr_t shownOver_ = 0;  // the foreground when the user asked for the panel
+};
+
+// The seam to the system. Start and Stop bracket the panel window's life; Look runs on the
+// slow timer and on every foreground change; UserShowed when the user asks for the panel.
+class FullScreenWatch {
+ public:
+  FullScreenWatch() = default;
+  FullScreenWatch(const FullScreenWatch&) = delete;
+  FullScreenWatch& operator=(const FullScreenWatch&) = delete;
+  ~FullScreenWatch() { Stop(); }
+
+  void Start(HWND panel) noexcept;
+  void Stop() noexcept;
+  void Look() noexcept;
+  void UserShowed() noexcept;
+
+ private:
+  void Apply(PanelStepAside::Act act) noexcept;
+
+  HWND panel_ = nullptr;
+  HWINEVENTHOOK hook_ = nullptr;
+  PanelStepAside state_;
+};
+
+}  // namespace velmora
