@@ -60,6 +60,7 @@ LoadResult LoadAndTell(bool* wroteDefaults) {
   // file holds no count the reader takes. A later load (Storno) takes the file's total, and
   // one that finds no count leaves the total as it is.
   const bool firstRead = file.Source() == FieldsSource::kStartValues;
+  form1.TickIfAsleep();  // the travel counted so far, all of it
   std::int32_t stored = firstRead ? 0 : Distance;
   const LoadResult result = LoadSettings(form1.Tag(), fields, stored, colours,
                                          UserDecimalSeparator(), wroteDefaults);
@@ -69,6 +70,7 @@ LoadResult LoadAndTell(bool* wroteDefaults) {
     Distance = stored;
   }
   file.Loaded(result, stored);
+  form1.TickIfAsleep();  // the panel shows the new total
   // Fields that no load has filled hold no colour texts, which paint black on black.
   if (file.Source() != FieldsSource::kSettingsFile) {
     ApplyDefaultColours(colours, UserDecimalSeparator());
@@ -107,7 +109,7 @@ bool LoadSettingsAtStart(StartFile* found) {
 bool SaveSettings() {
   const Form2Fields fields;
   Form1& form1 = GetForm1();
-  form1.SampleIfAsleep();
+  form1.TickIfAsleep();
   SettingsFileState& file = form1.SettingsFile();
   if (!SaveSettings(form1.Tag(), fields, Distance, file.Source())) return false;
   file.Saved(Distance);

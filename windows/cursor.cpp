@@ -31,7 +31,11 @@ PerMonitorDpiScope::~PerMonitorDpiScope() {
 }
 
 bool PhysicalCursorPosition(ScreenPoint& point) noexcept {
-  const PerMonitorDpiScope perMonitor(kSetThreadDpiContext);
+  return PhysicalCursorPosition(point, kSetThreadDpiContext);
+}
+
+bool PhysicalCursorPosition(ScreenPoint& point, SetThreadDpiContext setContext) noexcept {
+  const PerMonitorDpiScope perMonitor(setContext);
   return CursorFrom(GetPhysicalCursorPos, point);
 }
 

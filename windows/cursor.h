@@ -16,14 +16,18 @@ namespace velmora {
 // system cannot tell (the lock screen, the secure desktop).
 bool PhysicalCursorPosition(ScreenPoint& point) noexcept;
 
+// user32's SetThreadDpiAwarenessContext, or a test's.
+using SetThreadDpiContext = DPI_AWARENESS_CONTEXT(WINAPI*)(DPI_AWARENESS_CONTEXT);
+
+// The same, with the thread's context set by `setContext` (PhysicalCursorPosition passes
+// user32's, a test a fake).
+bool PhysicalCursorPosition(ScreenPoint& point, SetThreadDpiContext setContext) noexcept;
+
 // Whether a point in the tick's physical pixels lies on a monitor there is now.
 bool PhysicalPointOnAMonitor(ScreenPoint point) noexcept;
 
 // The drag's, in the coordinates window positions are given in.
 bool LogicalCursorPosition(ScreenPoint& point) noexcept;
-
-// user32's SetThreadDpiAwarenessContext, or a test's.
-using SetThreadDpiContext = DPI_AWARENESS_CONTEXT(WINAPI*)(DPI_AWARENESS_CONTEXT);
 
 // While one lives, the thread is in the per-monitor DPI context, when `setContext` is given
 // (null: the system has no such call) and takes it. The context the thread had comes back at

@@ -1,10 +1,13 @@
 // Form1: the panel, the program's start-up form. A borderless 1995 x 1005 twip popup that
 // floats above all windows in the bottom-right corner of the work area (above the taskbar),
 // off the taskbar, showing the title, the cursor coordinates and the two totals. It steps aside
-// for a full-screen program on its monitor (windows/fullscreen.h) unless the user asks for it. Its timer
-// drives the odometer every 10 ms, also while the panel is hidden, but not while the session is
-// locked or disconnected; a second timer saves the settings file every five minutes while the
-// total changes, and the file is saved too when the system suspends or asks to end the session.
+// for a full-screen program on its monitor (windows/fullscreen.h) unless the user asks for it.
+// Its timer drives the odometer every 10 ms while the cursor moves, also while the panel is
+// hidden; while the cursor rests the tick sleeps (TickSchedule) until the pointer's input or a
+// slow look wakes it, and while the session is locked or disconnected it is stopped. A second
+// timer saves the settings file every five minutes while the total changes, and the file is
+// saved too when the system suspends or asks to end the session, at a lock and when the display
+// turns off.
 // Image1, the mouse area over the whole window (its left edge 15 twips in), drags the panel
 // with the left button alone and hides it on a double-click. A panel the user has not dragged
 // follows the work area; none is ever left off every monitor.
@@ -245,12 +248,15 @@ bool Form1::Form_Load() noexcept {
 // holds them, then the other two forms. A save that fails keeps the previous file and does not
 // hold up the exit.
 void Form1::Form_Unload() noexcept {
+  // A sleeping tick counts the last move first, while every window still stands: a window's end
+  // may move the system's idea of the cursor for a moment.
+  TickIfAsleep();
   sessionNotices_.Unregister();
   displayNotices_.Unregister();
-  pointerInput_.Stop();
   fullScreen_.Stop();
   RemoveTrayIcon();
-  SaveOnTheWayOut();
+  SaveOnTheWayOut();  // may take one more tick, which may ask for the pointer's input again
+  pointerInput_.Stop();
   UnloadFf();
   UnloadForm2();
 }
@@ -269,10 +275,12 @@ void Form1::Timer1_Timer() noexcept {
   settings.hodnotapx.SetCaption(lableth.Caption());
   settings.hodnotakm.SetCaption(labelkm.Caption());
   tickSchedule_.Ticked(!moved);
-  if (tickSchedule_.Mode() != TickMode::kTicking) ApplyTickMode();
+  // Outside the 10 ms timer (a sample for a save, the look standing in for the timer) the timer
+  // may be off while the schedule wants it.
+  if (tickSchedule_.Mode() != TickMode::kTicking || !tickRunning_) ApplyTickMode();
 }
 
-void Form1::SampleIfAsleep() noexcept {
+void Form1::TickIfAsleep() noexcept {
   if (tickSchedule_.Mode() == TickMode::kAsleep) Timer1_Timer();
 }
 
@@ -300,15 +308,19 @@ void Form1::OnPointerInput() noexcept {
   lookSoon_ = SetTimer(Form::hWnd(), kSleepLookTimerId, kTimer1Interval, nullptr) != 0;
 }
 
+// While the tick sleeps, every fourth look is also the full-screen watch's (its own timer is off
+// then). While the tick should run but the system would not start its timer, the look ticks.
 void Form1::OnSleepLook() noexcept {
+  if (tickSchedule_.Mode() == TickMode::kTicking) return Timer1_Timer();
+  if (++sleepLooks_ % 4 == 0) fullScreen_.Look();
   if (WakeIfMoved() || !lookSoon_) return;
   lookSoon_ = false;
   SetTimer(Form::hWnd(), kSleepLookTimerId, kSleepLookInterval, nullptr);
 }
 
-// The one place that starts and stops the tick, the pointer's input and the slow look, as the
-// schedule says. A sleep whose input cannot be asked for stays awake instead: the slow look alone
-// would count a curve as its chord.
+// The one place that starts and stops the tick, the pointer's input, the slow look and the
+// full-screen watch's own timer, as the schedule says. A sleep whose input cannot be asked for
+// stays awake instead: the slow look alone would count a curve as its chord.
 void Form1::ApplyTickMode() noexcept {
   if (tickSchedule_.Mode() == TickMode::kAsleep && !pointerInput_.Listen(Form::hWnd())) {
     tickSchedule_.Wake();
@@ -320,6 +332,7 @@ void Form1::ApplyTickMode() noexcept {
   const bool look = mode == TickMode::kAsleep || (mode == TickMode::kTicking && !tickRunning_);
   SetTimerRunning(kSleepLookTimerId, kSleepLookInterval, look, sleepLookRunning_);
   if (!sleepLookRunning_) lookSoon_ = false;
+  fullScreen_.LookEverySecond(mode == TickMode::kTicking);
 }
 
 void Form1::SetTimerRunning(UINT_PTR id, UINT interval, bool wanted, bool& running) noexcept {
@@ -352,7 +365,7 @@ void Form1::OnTimer(UINT_PTR id) noexcept {
 // same safe way as on Ok. A save that fails tells nobody; the next period tries again. A lock
 // and a display that turns off (a laptop on its way to sleep) save the same way.
 void Form1::SaveIfTotalChanged() noexcept {
-  SampleIfAsleep();
+  TickIfAsleep();
   Form2& settings = GetForm2();
   if (settingsFile_.PeriodicSaveDue(settings.Check1.Value(), settings.Visible(), Distance)) {
     SaveSettings();

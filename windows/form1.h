@@ -39,9 +39,10 @@ class Form1 final : public Form {
   // The window state to come back to from the tray; never minimised.
   int LastState() const noexcept { return lastState_; }
 
-  // When the tick sleeps, one sample now, so that a save or a look at the total includes travel
-  // that no wake has seen yet (at most one slow look's worth).
-  void SampleIfAsleep() noexcept;
+  // When the tick sleeps, one tick now: before a save, a look at the total or a reset it counts
+  // travel that no wake has seen yet (at most one slow look's worth); after a load or a reset it
+  // shows the new total, which no sleeping tick would.
+  void TickIfAsleep() noexcept;
 
   // What this run knows of the settings file in the folder of Tag: every load reports to it,
   // every save asks it.
@@ -109,6 +110,7 @@ class Form1 final : public Form {
   bool tickRunning_ = false;       // Timer1
   bool sleepLookRunning_ = false;  // kSleepLookTimerId
   bool lookSoon_ = false;          // the look comes a tick after input, not a quarter second
+  unsigned sleepLooks_ = 0;
   FullScreenWatch fullScreen_;
   std::int32_t GrabX = 0;
   std::int32_t GrabY = 0;

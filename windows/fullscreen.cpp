@@ -145,13 +145,23 @@ void FullScreenWatch::Start(HWND panel) noexcept {
   hook_ = SetWinEventHook(EVENT_SYSTEM_FOREGROUND, EVENT_SYSTEM_FOREGROUND, nullptr,
                           OnForegroundChange, 0, 0, WINEVENT_OUTOFCONTEXT);
   // A window that only changes its size (a player's full-screen button) is seen on this timer.
-  SetTimer(panel, kFullScreenTimerId, kFullScreenLookInterval, nullptr);
+  LookEverySecond(true);
+}
+
+void FullScreenWatch::LookEverySecond(bool on) noexcept {
+  if (panel_ == nullptr || on == timerRunning_) return;
+  if (on) {
+    timerRunning_ = SetTimer(panel_, kFullScreenTimerId, kFullScreenLookInterval, nullptr) != 0;
+  } else {
+    KillTimer(panel_, kFullScreenTimerId);
+    timerRunning_ = false;
+  }
 }
 
 void FullScreenWatch::Stop() noexcept {
   if (hook_ != nullptr) UnhookWinEvent(hook_);
   hook_ = nullptr;
-  if (panel_ != nullptr) KillTimer(panel_, kFullScreenTimerId);
+  LookEverySecond(false);
   panel_ = nullptr;
   if (gWatch == this) gWatch = nullptr;
 }

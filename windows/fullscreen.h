@@ -58,7 +58,9 @@ class PanelStepAside {
 };
 
 // The seam to the system. Start and Stop bracket the panel window's life; Look runs on the
-// slow timer and on every foreground change; UserShowed when the user asks for the panel.
+// slow timer and on every foreground change; UserShowed when the user asks for the panel. The
+// slow timer runs only while the odometer ticks: while its tick sleeps, the tick's own slow
+// look calls Look, so that a resting program wakes no more often than that look.
 class FullScreenWatch {
  public:
   FullScreenWatch() = default;
@@ -70,12 +72,15 @@ class FullScreenWatch {
   void Stop() noexcept;
   void Look() noexcept;
   void UserShowed() noexcept;
+  // Whether the slow timer runs.
+  void LookEverySecond(bool on) noexcept;
 
  private:
   void Apply(PanelStepAside::Act act) noexcept;
 
   HWND panel_ = nullptr;
   HWINEVENTHOOK hook_ = nullptr;
+  bool timerRunning_ = false;
   PanelStepAside state_;
 };
 

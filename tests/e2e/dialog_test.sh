@@ -10,17 +10,9 @@ e2e_start
 e2e_wait_panel
 D=Form2
 
-# Rests the cursor on the dialog's empty lower left corner. Wine keeps its own idea of where
-# the cursor is from the pointer's moves over its windows; resting on one keeps it current.
-rest_on_dialog() {
-  local dx dy dh
-  dx=$(e2e_window_field x $D); dy=$(e2e_window_field y $D); dh=$(e2e_window_field h $D)
-  xdotool mousemove $((dx + 15)) $((dy + dh - 8))
-  sleep 0.5
-}
 # Gives the dialog the keyboard focus with a click there.
 focus_dialog() {
-  rest_on_dialog
+  e2e_rest_on_dialog
   xdotool click 1
   sleep 0.3
 }
@@ -76,7 +68,7 @@ e2e_expect "\"Nastavení\" shows only its page" "$(e2e_visible_pages)" 100
 e2e_shot dialog-nastaveni Form2
 e2e_probe click $D Command5; sleep 0.3
 e2e_expect "\"Hodnoty\" shows only its page" "$(e2e_visible_pages)" 001
-xdotool mousemove 400 500; sleep 0.3
+e2e_move_to 400 500
 e2e_expect "the page Hodnoty shows the live pixels" "$(e2e_text $D hodnotapx)" "$(e2e_text Form1 lableth)"
 e2e_expect "the page Hodnoty shows the live kilometres" "$(e2e_text $D hodnotakm)" "$(e2e_text Form1 labelkm)"
 e2e_shot dialog-hodnoty Form2
@@ -84,6 +76,7 @@ e2e_probe click $D Command4; sleep 0.3
 e2e_expect "\"Informace\" shows only its page" "$(e2e_visible_pages)" 010
 
 # A colour stored by Ok leaves the panel in the old colour until "<>".
+e2e_rest_on_dialog
 e2e_probe click $D Command3; sleep 0.2
 e2e_probe settext $D Text1 200
 saved=$(e2e_text Form1 lableth)
@@ -100,7 +93,7 @@ e2e_expect "\"<>\" paints the new colour" "$(e2e_pixel $((x + 3)) $((y + 64)))" 
 
 # Reset, then Storno brings back the last saved total when the count carries over.
 e2e_probe click $D Command5; sleep 0.2
-rest_on_dialog  # the cursor rests from here on
+e2e_rest_on_dialog  # the cursor rests from here on
 e2e_probe click $D Command6; sleep 0.5
 e2e_expect "\"Vynuloavat\" resets the total" "$(e2e_text Form1 lableth)" 0
 e2e_expect "the page Hodnoty shows the reset" "$(e2e_text $D hodnotapx)" 0

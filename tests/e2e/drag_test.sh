@@ -29,9 +29,9 @@ xdotool mousemove $((x1 + 5)) $((y1 + 60)); sleep 0.2
 xdotool click --repeat 2 --delay 80 1
 e2e_wait_panel_is 0
 e2e_expect "a double-click hides the panel" "$(e2e_window_field visible)" 0
-xdotool mousemove 0 0; sleep 0.3
+e2e_move_to 0 0
 before=$(e2e_text Form1 lableth)
-xdotool mousemove 300 400; sleep 0.3
+e2e_move_to 300 400
 after=$(e2e_text Form1 lableth)
 e2e_expect "the count goes on while the panel is hidden" "$((after - before))" 500
 e2e_expect "the kilometres follow the total with the English decimal point" "$(e2e_text Form1 labelkm)" "$(e2e_km_text "$after" .)"

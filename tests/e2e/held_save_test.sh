@@ -13,6 +13,7 @@ hold_while_ok() { e2e_hold_file hold "$1" $D Command1; }
 
 e2e_start_with_dialog 1000
 e2e_settle_cursor 300 400
+e2e_rest_on_dialog
 e2e_probe settext $D Text4 33
 total=$(e2e_text Form1 lableth)
 e2e_true "another program holds the file as Ok is pressed" hold_while_ok 300

@@ -231,6 +231,7 @@ e2e_start() { e2e_start_program "$E2E_PROGRAM" "$@"; }
 # wine virtual desktop of the screen's size, where the whole screen is wine's: the pointer's raw
 # input reaches wine's windows wherever it is. Without NAME, on the plain screen again.
 e2e_desktop() { E2E_DESKTOP=${1:+$1,1024x768}; }
+e2e_desktop_shown() { xwininfo -name "${E2E_DESKTOP%%,*} - Wine desktop" >/dev/null 2>&1; }
 
 # e2e_spawn EXE [ARGS...]: any Windows program, started as a child of this shell, so that
 # `wait "$E2E_PID"` gives its exit code; killed when the test ends if it still runs.
@@ -242,7 +243,14 @@ e2e_spawn() {
 
 # e2e_start_program EXE [ARGS...]: as e2e_spawn, without a job report when the test kills it.
 e2e_start_program() {
-  if [ -n "$E2E_DESKTOP" ]; then e2e_spawn explorer "/desktop=$E2E_DESKTOP" "$@"; else e2e_spawn "$@"; fi
+  if [ -n "$E2E_DESKTOP" ]; then
+    # The explorer that makes the desktop keeps it, and lives until its last window is gone; the
+    # probe's start, which only joins the desktop, must come after it or it would keep it.
+    e2e_spawn explorer "/desktop=$E2E_DESKTOP" "$@"
+    e2e_wait_for 30 e2e_desktop_shown
+  else
+    e2e_spawn "$@"
+  fi
   disown "$E2E_PID"
 }
 
@@ -376,6 +384,12 @@ e2e_message_box_gone() { ! e2e_probe msgbox >/dev/null; }
 # e2e_panel_shows TEXT: the panel's coordinates label reads TEXT ("X x Y"): the tick has seen
 # the cursor there.
 e2e_panel_shows() { [ "$(e2e_text Form1 er)" = "$1" ]; }
+# e2e_move_to X Y: moves the cursor there and waits until the panel shows it: a tick that slept
+# while the cursor rested wakes within a quarter second, later on a loaded machine.
+e2e_move_to() {
+  xdotool mousemove "$1" "$2"
+  e2e_wait_for 5 e2e_panel_shows "$1 x $2"
+}
 
 # e2e_panel_near X Y: the panel's corner is at (X, Y), within a pixel: a drag's mouse area
 # starts one pixel inside the window.
@@ -404,7 +418,7 @@ e2e_drag_panel() {
 # program started: a test moves it before it counts.
 e2e_settle_cursor() {
   xdotool mousemove $(($1 + 1)) $(($2 + 1)); sleep 0.1
-  xdotool mousemove "$1" "$2"; sleep 0.3
+  e2e_move_to "$1" "$2"
 }
 
 # The Unix processes of this test's prefix that run the program (its file name in the command
@@ -485,6 +499,17 @@ e2e_open_dialog() {
     sleep 0.5
   done
   return 1
+}
+
+# Rests the cursor on the dialog's empty lower left corner. Wine keeps its own idea of where
+# the cursor is from the pointer's moves over its windows, and answers with it for a moment
+# after a button's click (its capture's release) or a window's end: resting on one of its
+# windows keeps that idea current, so a sample taken then (a save, a reset) finds the cursor
+# where it is.
+e2e_rest_on_dialog() {
+  local dx dy dh
+  dx=$(e2e_window_field x Form2); dy=$(e2e_window_field y Form2); dh=$(e2e_window_field h Form2)
+  e2e_move_to $((dx + 15)) $((dy + dh - 8))
 }
 
 # e2e_start_with_dialog TOTAL: the standard settings file with the total TOTAL, the program

@@ -21,7 +21,7 @@ e2e_true "the bottom edge is 500 twips (33 or 34 px) above the screen's ($gap)" 
 e2e_settle_cursor 100 100
 e2e_expect "the coordinates label follows the cursor" "$(e2e_text Form1 er)" "100 x 100"
 before=$(e2e_text Form1 lableth)
-xdotool mousemove 400 500; sleep 0.3
+e2e_move_to 400 500
 after=$(e2e_text Form1 lableth)
 e2e_expect "a jump of (300, 400) adds 500 px" "$((after - before))" 500
 e2e_expect "the coordinates show the new point" "$(e2e_text Form1 er)" "400 x 500"

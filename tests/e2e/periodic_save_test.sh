@@ -21,7 +21,7 @@ xdotool mousemove 100 100
 e2e_start
 e2e_wait_panel
 e2e_settle_cursor 100 100
-xdotool mousemove 400 100; sleep 0.3
+e2e_move_to 400 100
 total=$(e2e_text Form1 lableth)
 e2e_true "the total has grown past the stored one" test "$total" -gt 1000
 e2e_true "the file takes the total within a few periods" e2e_wait_for $SAVE_WAIT file_holds "$total"

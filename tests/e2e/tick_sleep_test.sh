@@ -72,13 +72,17 @@ finish_run
 E2E_PROGRAM=$E2E_BUILD/velmora.exe
 start_at $RX $RY "$E2E_PROGRAM"
 rest
+began=$(date +%s%N)
 first=$(counts)
-rest 4
+rest 8
 second=$(counts)
+seconds=$((($(date +%s%N) - began) / 1000000000))
 e2e_expect "the test build: no tick while the cursor rests" \
   "$(field_of ticks "$second")" "$(field_of ticks "$first")"
 wakeups=$(( $(field_of wakeups "$second") - $(field_of wakeups "$first") ))
-e2e_true "and at most about four timer messages a second ($wakeups in 4 s)" test "$wakeups" -le 20
+# The look comes four times a second; the probe's own starts lengthen the time measured.
+e2e_true "and about four timer messages a second, the look's ($wakeups in $seconds s)" \
+  test "$wakeups" -le $((seconds * 9 / 2)) -a "$wakeups" -ge $((seconds * 2))
 xdotool mousemove $AX $AY
 e2e_true "a move wakes it" e2e_wait_for 5 e2e_panel_shows "$AX x $AY"
 moving=$(counts)

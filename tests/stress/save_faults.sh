@@ -73,12 +73,14 @@ start_program() {
   sleep 0.5
 }
 
-# A move that changes the total, so that a save would change the file.
+# A move that changes the total, so that a save would change the file; done once the panel
+# shows it (a resting tick sleeps, and the look that wakes it comes a quarter second later).
 MOVE=0
 move_cursor() {
   MOVE=$((MOVE + 1))
-  xdotool mousemove $((100 + (MOVE % 2) * 500)) $((100 + MOVE * 7))
-  sleep 0.3
+  local x=$((100 + (MOVE % 2) * 500)) y=$((100 + MOVE * 7))
+  xdotool mousemove $x $y
+  e2e_wait_for 5 e2e_panel_shows "$x x $y"
 }
 
 run_fault() {  # run_fault NAME WHAT

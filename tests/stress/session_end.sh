@@ -17,8 +17,7 @@ for ((session = 1; session <= SESSIONS; session++)); do
   if ((session == 2)); then
     e2e_open_dialog || e2e_fail "session $session: the dialog did not open"
   fi
-  xdotool mousemove $((200 + session * 61)) $((150 + session * 37))
-  sleep 0.3
+  e2e_move_to $((200 + session * 61)) $((150 + session * 37))
   total=$(e2e_text Form1 lableth)
   answer=$(e2e_probe endsession Form1)
   stress_kill

@@ -45,8 +45,7 @@ else
   e2e_fail "a right click no longer opens the menu"
 fi
 
-xdotool mousemove 700 600
-sleep 0.3
+e2e_move_to 700 600
 total=$(e2e_text Form1 lableth)
 e2e_probe close Form1 >/dev/null
 e2e_true "the program ends when closed" e2e_wait_exit 20

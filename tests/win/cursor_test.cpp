@@ -66,6 +66,17 @@ TEST_F(DpiContextTest, TheSampleIsTakenPerMonitorAndTheContextRestored) {
   { const PerMonitorDpiScope none(nullptr); }
 }
 
+// The tick's sample goes through the scope: the context is set for it and restored after it.
+TEST_F(DpiContextTest, TheTicksSampleUsesTheScope) {
+  ASSERT_TRUE(SetCursorPos(222, 111));
+  ScreenPoint point;
+  EXPECT_TRUE(PhysicalCursorPosition(point, &Set));
+  EXPECT_EQ(point.x, 222);
+  EXPECT_EQ(point.y, 111);
+  EXPECT_EQ(calls, 2);
+  EXPECT_EQ(current, DPI_AWARENESS_CONTEXT_SYSTEM_AWARE);
+}
+
 // The tick asks whether a long step's previous point still lies on a monitor: the screen's points
 // do, points beyond it do not.
 TEST(CursorSources, APointBeyondEveryMonitorIsOnNone) {
