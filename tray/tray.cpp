@@ -5,6 +5,7 @@
 #include "odometer/cp1250.h"
 #include "tray/menu_place.h"
 #include "windows/constants.h"
+#include "windows/cursor.h"
 #include "windows/text.h"
 #include "windows/toolkit.h"
 
@@ -77,8 +78,9 @@ void OnTrayLeftButtonUp() noexcept {
 // and closed without a choice gives the keyboard back to the notification area.
 void OnTrayRightButtonUp() noexcept {
   if (TrayMenu == nullptr) return;
-  POINT pointer = {};
-  GetPhysicalCursorPos(&pointer);
+  ScreenPoint cursor;
+  PhysicalCursorPosition(cursor);  // physical pixels on every monitor, as the icon's rectangle
+  const POINT pointer = {cursor.x, cursor.y};
   const std::optional<POINT> atIcon =
       MenuAtIcon(pointer, TrayIconRect(TrayData.hWnd, TrayData.uID));
   POINT at = atIcon.value_or(POINT{});
