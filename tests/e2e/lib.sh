@@ -509,7 +509,8 @@ e2e_open_dialog() {
 e2e_rest_on_dialog() {
   local dx dy dh
   dx=$(e2e_window_field x Form2); dy=$(e2e_window_field y Form2); dh=$(e2e_window_field h Form2)
-  e2e_move_to $((dx + 15)) $((dy + dh - 8))
+  E2E_REST_X=$((dx + 15)) E2E_REST_Y=$((dy + dh - 8))  # where it rests
+  e2e_move_to "$E2E_REST_X" "$E2E_REST_Y"
 }
 
 # e2e_start_with_dialog TOTAL: the standard settings file with the total TOTAL, the program

@@ -7,7 +7,7 @@ e2e_begin storno_locked
 D=Form2
 
 e2e_start_with_dialog 1000
-xdotool mousemove 300 100; sleep 0.5
+e2e_rest_on_dialog  # Storno is pressed with the cursor on the dialog, as a user presses it
 before=$(e2e_text Form1 lableth)
 e2e_true "the total has grown past the stored one" test "$before" -gt 1000
 
@@ -17,7 +17,7 @@ e2e_true "Storno hides the dialog" e2e_wait_dialog_is 0
 e2e_expect "the total stays as it was" "$(e2e_text Form1 lableth)" "$before"
 e2e_release_file
 
-xdotool mousemove 300 400; sleep 0.5
+e2e_move_to "$E2E_REST_X" $((E2E_REST_Y + 300))
 total=$(e2e_text Form1 lableth)
 e2e_expect "the total goes on from there" "$total" $((before + 300))
 e2e_probe close Form1 >/dev/null

@@ -75,12 +75,15 @@ start_program() {
 
 # A move that changes the total, so that a save would change the file; done once the panel
 # shows it (a resting tick sleeps, and the look that wakes it comes a quarter second later).
+# The cursor ends on the dialog, where a user's hand is when Ok is pressed (and where Wine keeps
+# its idea of the cursor current: see e2e_rest_on_dialog).
 MOVE=0
 move_cursor() {
   MOVE=$((MOVE + 1))
-  local x=$((100 + (MOVE % 2) * 500)) y=$((100 + MOVE * 7))
-  xdotool mousemove $x $y
-  e2e_wait_for 5 e2e_panel_shows "$x x $y"
+  local dx dy dw dh
+  dx=$(e2e_window_field x $D); dy=$(e2e_window_field y $D)
+  dw=$(e2e_window_field w $D); dh=$(e2e_window_field h $D)
+  e2e_move_to $((dx + 10 + (MOVE % 2) * (dw - 20))) $((dy + dh / 2 + MOVE % 7))
 }
 
 run_fault() {  # run_fault NAME WHAT
