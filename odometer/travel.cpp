@@ -43,6 +43,10 @@ void StartSample(CursorSamples& samples, CursorQuery queryCursor) {
   samples.PrevPos = samples.CurPos;
 }
 
+bool IsNewPoint(const CursorSamples& samples, ScreenPoint point) noexcept {
+  return !samples.hasPrevious || point.x != samples.PrevPos.x || point.y != samples.PrevPos.y;
+}
+
 void ForgetPrevious(CursorSamples& samples) noexcept { samples.hasPrevious = false; }
 
 namespace {
@@ -65,8 +69,7 @@ bool Tick(CursorSamples& samples, std::int32_t& distance, CursorQuery queryCurso
           MonitorCheck onAMonitor, char decimalSeparator, TravelReadouts& readouts) {
   bool moved = false;
   if (queryCursor(samples.CurPos)) {
-    moved = !samples.hasPrevious || samples.CurPos.x != samples.PrevPos.x ||
-            samples.CurPos.y != samples.PrevPos.y;
+    moved = IsNewPoint(samples, samples.CurPos);
     if (CountsAsTravel(samples, onAMonitor)) {
       distance = AddStep(distance, samples.PrevPos, samples.CurPos);
     }

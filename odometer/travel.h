@@ -75,6 +75,10 @@ inline constexpr std::int32_t kLongStep = 200;
 // from a point never sampled (the screen's corner) would be a phantom jump.
 void StartSample(CursorSamples& samples, CursorQuery queryCursor);
 
+// Whether `point` is somewhere new for the samples: no previous point yet, or another one. The
+// tick tells so, and a sleeping tick wakes on it.
+bool IsNewPoint(const CursorSamples& samples, ScreenPoint point) noexcept;
+
 // The next sample only sets the previous point, as after a start sample the system could not
 // give: the display changed, and the cursor may have been moved by the system meanwhile.
 void ForgetPrevious(CursorSamples& samples) noexcept;

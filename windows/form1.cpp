@@ -30,7 +30,6 @@
 #include "windows/constants.h"
 #include "windows/control_ids.h"
 #include "windows/cursor.h"
-#include "windows/display_state.h"
 #include "windows/form2.h"
 #include "windows/geometry.h"
 #include "windows/locale.h"
@@ -204,7 +203,8 @@ LRESULT Form1::WindowProc(UINT message, WPARAM wParam, LPARAM lParam) noexcept {
         return Label::Repaints();
       }
       if (tickCountMessage_ != 0 && message == tickCountMessage_) {
-        return wParam == kTickCount ? ticks_ : wParam == kTimerWakeupCount ? timerWakeups_ : pointerInputs_;
+        if (wParam == kTickCount) return ticks_;
+        return wParam == kTimerWakeupCount ? timerWakeups_ : pointerInputs_;
       }
 #endif
       break;
@@ -255,8 +255,8 @@ void Form1::Form_Unload() noexcept {
   displayNotices_.Unregister();
   fullScreen_.Stop();
   RemoveTrayIcon();
-  SaveOnTheWayOut();  // may take one more tick, which may ask for the pointer's input again
-  pointerInput_.Stop();
+  SaveOnTheWayOut();
+  pointerInput_.Stop();  // after the last tick, which may have asked for it again
   UnloadFf();
   UnloadForm2();
 }
@@ -291,10 +291,7 @@ void Form1::TickIfAsleep() noexcept {
 bool Form1::WakeIfMoved() noexcept {
   if (tickSchedule_.Mode() != TickMode::kAsleep) return true;
   ScreenPoint now;
-  if (!PhysicalCursorPosition(now)) return false;
-  if (samples_.hasPrevious && now.x == samples_.PrevPos.x && now.y == samples_.PrevPos.y) {
-    return false;
-  }
+  if (!PhysicalCursorPosition(now) || !IsNewPoint(samples_, now)) return false;
   tickSchedule_.Wake();
   ApplyTickMode();
   return true;
