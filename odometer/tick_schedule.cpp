@@ -1,21 +1,35 @@
 #include "odometer/tick_schedule.h"
 
+#include <algorithm>
+
 namespace velmora {
 
 TickMode TickSchedule::Mode() const noexcept {
   if (away_) return TickMode::kStopped;
-  return stillTicks_ >= kStillTicksBeforeSleep ? TickMode::kAsleep : TickMode::kTicking;
+  return stillTicks_ >= stillTicksBeforeSleep_ ? TickMode::kAsleep : TickMode::kTicking;
 }
 
 void TickSchedule::Ticked(bool still) noexcept {
   if (!still) {
+    if (Mode() == TickMode::kAsleep) return Wake(WakeCause::kUnannounced);
     stillTicks_ = 0;
-  } else if (stillTicks_ < kStillTicksBeforeSleep) {
+  } else if (stillTicks_ < stillTicksBeforeSleep_) {
     ++stillTicks_;
   }
 }
 
-void TickSchedule::Wake() noexcept { stillTicks_ = 0; }
+void TickSchedule::Wake(WakeCause cause) noexcept {
+  const bool asleep = Mode() == TickMode::kAsleep;
+  stillTicks_ = 0;
+  if (!asleep) return;  // an awake tick learns nothing about the input from this
+  if (cause == WakeCause::kInput) {
+    stillTicksBeforeSleep_ = kStillTicksBeforeSleep;
+  } else if (cause == WakeCause::kUnannounced) {
+    stillTicksBeforeSleep_ = stillTicksBeforeSleep_ < kStillTicksWithoutInput
+                                 ? kStillTicksWithoutInput
+                                 : std::min(2 * stillTicksBeforeSleep_, kStillTicksWithoutInputMost);
+  }
+}
 
 void TickSchedule::SetAway(bool away) noexcept {
   away_ = away;

@@ -3,9 +3,21 @@
 // sleeps, and the program waits for the pointer's input (and looks now and then) instead. While
 // the session is away the tick is stopped altogether: the cursor cannot be read.
 //
-// What must stay true: the count is the same as a tick that never sleeps would give for the
-// same moves, since a wake restarts the tick from the point where the cursor rested; one place,
-// this schedule, decides whether the tick runs.
+// The sleep is only as exact as the input that ends it. A wake on the pointer's input comes
+// with the first report of a move, so the next tick counts from the resting point and nothing
+// is lost. A wake that no input announced (the slow look, or a sample for a save, found the
+// cursor moved: another program's SetCursorPos, a remote pointer, input that does not reach
+// this program) counts the path travelled within that look as its chord. So once that happens
+// the tick stays awake much longer before it sleeps again, longer still each time it happens
+// again, and back to half a second once input wakes it: without input only the first look
+// after a long rest can lose a curve.
+//
+// Any input while asleep wakes the tick, even one that finds the cursor where it was (a game
+// holding the cursor in a small clip, a pen hovering): the tick then sleeps again after half a
+// second, so a busy mouse costs at most what a tick that never sleeps costs, and the input is
+// asked for at most twice a second, never handled report by report.
+//
+// What must stay true: one place, this schedule, decides whether the tick runs.
 #pragma once
 
 namespace velmora {
@@ -16,23 +28,37 @@ enum class TickMode {
   kStopped,  // the session is away: nothing runs
 };
 
-// Still ticks in a row (10 ms each) before the tick sleeps: about half a second.
+// What woke a sleeping tick.
+enum class WakeCause {
+  kInput,        // the pointer's input: it reaches this program
+  kUnannounced,  // the cursor was found moved with no input before it: it may not reach us
+  kSystem,       // something else needs the tick at once (the display changed); says nothing
+};
+
+// Still ticks in a row (10 ms each) before the tick sleeps while input wakes it: half a second.
 inline constexpr int kStillTicksBeforeSleep = 50;
+// After a wake no input announced: half a minute, doubled at each such wake while it lasts, up
+// to five minutes (a tick that never sleeps costs little more).
+inline constexpr int kStillTicksWithoutInput = 3000;
+inline constexpr int kStillTicksWithoutInputMost = 30000;
 
 class TickSchedule {
  public:
   TickMode Mode() const noexcept;
+  // The still ticks in a row after which the tick sleeps now.
+  int StillTicksBeforeSleep() const noexcept { return stillTicksBeforeSleep_; }
 
-  // After every tick: whether it found the cursor where the previous sample left it.
+  // After every tick: whether it found the cursor where the previous sample left it. A tick
+  // taken while asleep (a sample for a save) that finds it moved is a wake no input announced.
   void Ticked(bool still) noexcept;
-  // The cursor has left its resting point (the pointer's input or the slow look saw it), or
-  // something else needs the tick at once (the display changed, sleep could not be prepared).
-  void Wake() noexcept;
+  // Wakes a sleeping tick; a tick that is awake stays so, and its still count starts again.
+  void Wake(WakeCause cause) noexcept;
   // The session went away or came back.
   void SetAway(bool away) noexcept;
 
  private:
   int stillTicks_ = 0;
+  int stillTicksBeforeSleep_ = kStillTicksBeforeSleep;
   bool away_ = false;
 };
 

@@ -8,8 +8,6 @@
 
 namespace velmora {
 
-std::int32_t Distance = 0;
-
 std::int32_t AddStep(std::int32_t distance, ScreenPoint previous, ScreenPoint current) noexcept {
   // Differences in 64 bits: points come from the screen, but a bad sample must not overflow.
   const double dy = static_cast<double>(std::llabs(std::int64_t{previous.y} - current.y));

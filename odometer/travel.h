@@ -16,10 +16,6 @@ struct ScreenPoint {
   std::int32_t y = 0;
 };
 
-// The total travelled, in whole pixels: the program's one precious value. Written by the tick,
-// the settings load and the reset; 0 when the process starts.
-extern std::int32_t Distance;
-
 // One pixel is taken as 0.35 mm.
 constexpr double kPixelsPerKilometre = 2857142.85714286;
 

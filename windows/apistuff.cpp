@@ -60,17 +60,16 @@ LoadResult LoadAndTell(bool* wroteDefaults) {
   // file holds no count the reader takes. A later load (Storno) takes the file's total, and
   // one that finds no count leaves the total as it is.
   const bool firstRead = file.Source() == FieldsSource::kStartValues;
-  form1.TickIfAsleep();  // the travel counted so far, all of it
-  std::int32_t stored = firstRead ? 0 : Distance;
+  const std::int32_t counted = form1.Total();
+  std::int32_t stored = firstRead ? 0 : counted;
   const LoadResult result = LoadSettings(form1.Tag(), fields, stored, colours,
                                          UserDecimalSeparator(), wroteDefaults);
   if (firstRead) {
-    if (result != LoadResult::kNotRead) Distance = TotalAfterLateRead(stored, Distance);
+    if (result != LoadResult::kNotRead) form1.SetTotal(TotalAfterLateRead(stored, counted));
   } else {
-    Distance = stored;
+    form1.SetTotal(stored);
   }
   file.Loaded(result, stored);
-  form1.TickIfAsleep();  // the panel shows the new total
   // Fields that no load has filled hold no colour texts, which paint black on black.
   if (file.Source() != FieldsSource::kSettingsFile) {
     ApplyDefaultColours(colours, UserDecimalSeparator());
@@ -109,10 +108,10 @@ bool LoadSettingsAtStart(StartFile* found) {
 bool SaveSettings() {
   const Form2Fields fields;
   Form1& form1 = GetForm1();
-  form1.TickIfAsleep();
+  const std::int32_t total = form1.Total();
   SettingsFileState& file = form1.SettingsFile();
-  if (!SaveSettings(form1.Tag(), fields, Distance, file.Source())) return false;
-  file.Saved(Distance);
+  if (!SaveSettings(form1.Tag(), fields, total, file.Source())) return false;
+  file.Saved(total);
   return true;
 }
 

@@ -1,7 +1,7 @@
 // APIStuff: the program's shared routines. They wire the settings file and the colour scheme to
 // the windows: the settings folder lives in Form1's Tag, the settings fields in Form2's
-// controls, the colours go to Form1, its labels and Form2's swatches. Distance (the total) is
-// odometer/travel.h's; the tray routines are tray/tray.h's.
+// controls, the colours go to Form1, its labels and Form2's swatches. The total is Form1's
+// (Total, SetTotal); the tray routines are tray/tray.h's.
 #pragma once
 
 #include <string>
@@ -10,7 +10,7 @@ namespace velmora {
 
 // The Windows directory with one trailing backslash, into Form1's Tag.
 void FindSettingsFolder();
-// Reads the settings file into Form2's controls and Distance (the first access creates Form2,
+// Reads the settings file into Form2's controls and the total (the first access creates Form2,
 // hidden) and applies the colours; what it made of the file goes to Form1's SettingsFile. The
 // first load that reads the file (the start-up's, or a later one when another program held the
 // file at start-up) sets the total to the stored one plus the travel counted until then, when

@@ -280,29 +280,43 @@ void Form1::Timer1_Timer() noexcept {
   if (tickSchedule_.Mode() != TickMode::kTicking || !tickRunning_) ApplyTickMode();
 }
 
+// When the tick sleeps, one tick now: it counts travel that no wake has seen yet.
 void Form1::TickIfAsleep() noexcept {
   if (tickSchedule_.Mode() == TickMode::kAsleep) Timer1_Timer();
 }
 
-// The pointer's input or the slow look, while the tick sleeps: a cursor that has left its
-// resting point wakes the tick, whose next sample counts from that point as a tick that never
-// slept would. A hovering pen or a resting finger sends input without moving it, and input still
-// queued from before the wake changes nothing. True when the tick is awake.
+std::int32_t Form1::Total() noexcept {
+  TickIfAsleep();
+  return Distance;
+}
+
+void Form1::SetTotal(std::int32_t total) noexcept {
+  TickIfAsleep();
+  Distance = total;
+  TickIfAsleep();
+}
+
+// The slow look, while the tick sleeps: a cursor that has left its resting point wakes the
+// tick, whose next sample counts from that point. No input announced this move, so the schedule
+// keeps the tick awake longer before it sleeps again. True when the tick is awake.
 bool Form1::WakeIfMoved() noexcept {
   if (tickSchedule_.Mode() != TickMode::kAsleep) return true;
   ScreenPoint now;
   if (!PhysicalCursorPosition(now) || !IsNewPoint(samples_, now)) return false;
-  tickSchedule_.Wake();
+  tickSchedule_.Wake(WakeCause::kUnannounced);
   ApplyTickMode();
   return true;
 }
 
-// The input may come before the system has moved the cursor for it: when it finds the cursor
-// at rest, the look comes once a tick later, not a quarter of a second later. Further input
-// meanwhile does not put it off.
+// Any of the pointer's input wakes a sleeping tick, also input that has not moved the cursor
+// (yet: the system may move it just after it sends the input; or never: a game holding the
+// cursor in a small clip, a hovering pen). The tick's own samples then find the move, and half
+// a second still puts it to sleep again. Input still queued from before the wake changes
+// nothing.
 void Form1::OnPointerInput() noexcept {
-  if (WakeIfMoved() || lookSoon_) return;
-  lookSoon_ = SetTimer(Form::hWnd(), kSleepLookTimerId, kTimer1Interval, nullptr) != 0;
+  if (tickSchedule_.Mode() != TickMode::kAsleep) return;
+  tickSchedule_.Wake(WakeCause::kInput);
+  ApplyTickMode();
 }
 
 // While the tick sleeps, every fourth look is also the full-screen watch's (its own timer is off
@@ -310,9 +324,7 @@ void Form1::OnPointerInput() noexcept {
 void Form1::OnSleepLook() noexcept {
   if (tickSchedule_.Mode() == TickMode::kTicking) return Timer1_Timer();
   if (++sleepLooks_ % 4 == 0) fullScreen_.Look();
-  if (WakeIfMoved() || !lookSoon_) return;
-  lookSoon_ = false;
-  SetTimer(Form::hWnd(), kSleepLookTimerId, kSleepLookInterval, nullptr);
+  WakeIfMoved();
 }
 
 // The one place that starts and stops the tick, the pointer's input, the slow look and the
@@ -320,7 +332,7 @@ void Form1::OnSleepLook() noexcept {
 // stays awake instead: the slow look alone would count a curve as its chord.
 void Form1::ApplyTickMode() noexcept {
   if (tickSchedule_.Mode() == TickMode::kAsleep && !pointerInput_.Listen(Form::hWnd())) {
-    tickSchedule_.Wake();
+    tickSchedule_.Wake(WakeCause::kSystem);
   }
   const TickMode mode = tickSchedule_.Mode();
   if (mode != TickMode::kAsleep) pointerInput_.Stop();
@@ -328,7 +340,6 @@ void Form1::ApplyTickMode() noexcept {
   // A tick the system would not start again is stood in for by the slow look.
   const bool look = mode == TickMode::kAsleep || (mode == TickMode::kTicking && !tickRunning_);
   SetTimerRunning(kSleepLookTimerId, kSleepLookInterval, look, sleepLookRunning_);
-  if (!sleepLookRunning_) lookSoon_ = false;
   fullScreen_.LookEverySecond(mode == TickMode::kTicking);
 }
 
@@ -362,9 +373,8 @@ void Form1::OnTimer(UINT_PTR id) noexcept {
 // same safe way as on Ok. A save that fails tells nobody; the next period tries again. A lock
 // and a display that turns off (a laptop on its way to sleep) save the same way.
 void Form1::SaveIfTotalChanged() noexcept {
-  TickIfAsleep();
   Form2& settings = GetForm2();
-  if (settingsFile_.PeriodicSaveDue(settings.Check1.Value(), settings.Visible(), Distance)) {
+  if (settingsFile_.PeriodicSaveDue(settings.Check1.Value(), settings.Visible(), Total())) {
     SaveSettings();
   }
 }
@@ -497,7 +507,7 @@ void Form1::RegisterSessionNotices() noexcept {
 void Form1::OnDisplayChange() noexcept {
   ForgetPrevious(samples_);
   if (tickSchedule_.Mode() == TickMode::kAsleep) {
-    tickSchedule_.Wake();
+    tickSchedule_.Wake(WakeCause::kSystem);
     ApplyTickMode();
   }
   OnDesktopChange();

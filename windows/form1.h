@@ -39,10 +39,14 @@ class Form1 final : public Form {
   // The window state to come back to from the tray; never minimised.
   int LastState() const noexcept { return lastState_; }
 
-  // When the tick sleeps, one tick now: before a save, a look at the total or a reset it counts
-  // travel that no wake has seen yet (at most one slow look's worth); after a load or a reset it
-  // shows the new total, which no sleeping tick would.
-  void TickIfAsleep() noexcept;
+  // The total travelled, in whole pixels: the program's one precious value, kept here alone.
+  // Reading it counts first the move a sleeping tick has not seen yet (at most one slow look's
+  // worth); setting it (a load, the reset) counts the travel before it first, then shows the new
+  // total, which no sleeping tick would.
+  std::int32_t Total() noexcept;
+  void SetTotal(std::int32_t total) noexcept;
+  // The readouts as they are now, for a window about to be shown (the dialog's live values).
+  void ShowCurrentTotal() noexcept { TickIfAsleep(); }
 
   // What this run knows of the settings file in the folder of Tag: every load reports to it,
   // every save asks it.
@@ -63,6 +67,7 @@ class Form1 final : public Form {
   void Form_Unload() noexcept override;
   void Form_Resize() noexcept;
   void Timer1_Timer() noexcept;
+  void TickIfAsleep() noexcept;
   void Image1_MouseDown(int button, int shift, double x, double y) noexcept;
   void Image1_MouseMove(int button, int shift, double x, double y) noexcept;
   void Image1_DblClick() noexcept;
@@ -99,6 +104,7 @@ class Form1 final : public Form {
   PixelRect CornerPlace() const noexcept;
   void MoveTo(const PixelRect& at) noexcept;
 
+  std::int32_t Distance = 0;  // the total; only Timer1_Timer, Total and SetTotal touch it
   SettingsFileState settingsFile_;
   std::int16_t lastState_ = 0;  // LastState: never 1 (minimised)
   CursorSamples samples_;
@@ -109,7 +115,6 @@ class Form1 final : public Form {
   PointerInput pointerInput_;
   bool tickRunning_ = false;       // Timer1
   bool sleepLookRunning_ = false;  // kSleepLookTimerId
-  bool lookSoon_ = false;          // the look comes a tick after input, not a quarter second
   unsigned sleepLooks_ = 0;
   FullScreenWatch fullScreen_;
   std::int32_t GrabX = 0;

@@ -330,7 +330,7 @@ void Form2::ShowDialog() noexcept {
   if (!placed_ && !CreateControls()) return;
   if (!placed_ || MonitorFromWindow(hWnd(), MONITOR_DEFAULTTONULL) == nullptr) PlaceBesidePanel();
   placed_ = true;
-  GetForm1().TickIfAsleep();  // the page "Hodnoty" shows the total as it is now
+  GetForm1().ShowCurrentTotal();  // the page "Hodnoty" shows the total as it is now
   Show();
   SetForegroundWindow(hWnd());
 }
@@ -376,12 +376,8 @@ void Form2::Command4_Click() noexcept { ShowPage(Frame2); }
 void Form2::Command5_Click() noexcept { ShowPage(Frame3); }
 
 // "Vynuloavat": travel made before the press, which a sleeping tick may not have seen yet, is
-// counted before the reset, not after it.
-void Form2::Command6_Click() noexcept {
-  GetForm1().TickIfAsleep();
-  Distance = 0;
-  GetForm1().TickIfAsleep();
-}
+// counted before the reset, not after it (SetTotal sees to it).
+void Form2::Command6_Click() noexcept { GetForm1().SetTotal(0); }
 
 void Form2::Command7_Click() noexcept { ApplyColours(); }
 

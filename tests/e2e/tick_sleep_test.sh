@@ -9,7 +9,12 @@
 #     five times (only a wake on the input sees the middle point every time; a look four times a
 #     second sees it now and then);
 #   - virtual desktop, the test build: no tick runs while the cursor rests, at most about four
-#     timer messages a second (the slow look) arrive, and the tick runs again while it moves.
+#     timer messages a second (the slow look) arrive, and the tick runs again while it moves;
+#     a mouse that keeps reporting with the cursor held (the wheel turned on and on) wakes the
+#     tick, which sleeps again half a second after the reports stop, and the program takes a
+#     few of the reports, not one each;
+#   - plain screen, the test build: after a move the look found with no input before it, the
+#     tick stays awake through rests of seconds (a curve after them is counted in full).
 source "$(dirname "$0")/lib.sh"
 e2e_begin tick_sleep
 
@@ -88,5 +93,54 @@ e2e_true "a move wakes it" e2e_wait_for 5 e2e_panel_shows "$AX x $AY"
 moving=$(counts)
 e2e_true "the tick runs again ($first / $moving)" \
   test "$(field_of ticks "$moving")" -gt "$(field_of ticks "$second")"
+# The wheel: mouse reports that leave the cursor where it is, 20 a second for 3 seconds.
+rest
+still_total=$(total)
+before_wheel=$(counts)
+wheel=()
+for _ in $(seq 60); do wheel+=(click 5 sleep 0.05); done
+began=$(date +%s%N)
+xdotool "${wheel[@]}"
+after_wheel=$(counts)
+wheel_ms=$((($(date +%s%N) - began) / 1000000))
+rest
+rested=$(counts)
+rest
+rested_more=$(counts)
+wheel_ticks=$(( $(field_of ticks "$after_wheel") - $(field_of ticks "$before_wheel") ))
+wheel_inputs=$(( $(field_of inputs "$after_wheel") - $(field_of inputs "$before_wheel") ))
+e2e_true "the turning wheel keeps the tick awake ($wheel_ticks ticks)" test "$wheel_ticks" -ge 100
+# 120 reports (a press and a release each): every one taken would be 120; a wake every half
+# second at most takes about 7. A tick that never sleeps would have ticked about 300 times.
+e2e_true "and the program takes a few of its reports, not each ($wheel_inputs of 120)" \
+  test "$wheel_inputs" -ge 1 -a "$wheel_inputs" -le 30
+# The reports and the probe's question took wheel_ms; a tick that never sleeps ticks once in 10.
+e2e_true "the wheel costs at most a tick that never sleeps ($wheel_ticks ticks in $wheel_ms ms)" \
+  test "$wheel_ticks" -le $((wheel_ms / 10 + 20))
+e2e_expect "half a second after the wheel stops the tick sleeps again" \
+  "$(field_of ticks "$rested_more")" "$(field_of ticks "$rested")"
+e2e_expect "the wheel counted nothing" "$(total)" "$still_total"
+finish_run
+
+# Plain screen, the test build: here no input reaches the program, so the look finds the move.
+e2e_desktop
+start_at $RX $RY "$E2E_PROGRAM"
+rest
+asleep=$(counts)
+rest 1
+e2e_expect "plain screen, the test build: asleep at first" \
+  "$(field_of ticks "$(counts)")" "$(field_of ticks "$asleep")"
+e2e_move_to $AX $AY
+rest 3
+awake=$(counts)
+rest 1
+e2e_true "after a move no input announced, the tick runs on through a rest of seconds" \
+  test "$(field_of ticks "$(counts)")" -gt "$(field_of ticks "$awake")"
+# A curve now (A to R to A to B, 100 ms apart, less than a look in all) counts every step.
+before=$(total)
+xdotool mousemove $RX $RY sleep 0.1 mousemove $AX $AY sleep 0.1 mousemove $BX $BY
+e2e_true "plain screen: at B" e2e_wait_for 5 e2e_panel_shows "$BX x $BY"
+e2e_expect "plain screen: the curve after the rest is counted in full" "$(total)" \
+  $((before + 500 + 500 + 300))
 finish_run
 e2e_end
