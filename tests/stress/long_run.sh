@@ -10,10 +10,19 @@
 #   after the first half minute, and its GDI and USER object counts (GetGuiResources) did not
 #   grow either (Wine answers 0 for both: that is said, not counted as a pass);
 # - closing writes that total.
+# Where the pointer's raw input reaches the program, a sleeping tick wakes on it; where it does
+# not, the look finds the move and the tick then stays awake through rests of seconds. The case
+# runs on the plain screen, where Wine gives the program no raw input over the bare screen (the
+# look alone), and with STRESS_LONG_DESKTOP=1 (the case long_run_desktop) in a wine virtual
+# desktop, where the input reaches it wherever the pointer is, as on Windows: exact on both.
+# Before the path the cursor makes one straight jump and waits until the panel shows it: that
+# first move after the start, found either way, is counted exactly and tells the program which
+# kind of screen it is on.
 #   STRESS_LONG_SECONDS (default 300; 60 with --quick, though tools/stress --quick leaves this
 #   case out), STRESS_SEED repeats a path.
 source "$(dirname "$0")/lib.sh"
-stress_begin long_run
+DESKTOP=${STRESS_LONG_DESKTOP:-0}
+if [ "$DESKTOP" = 1 ]; then stress_begin long_run_desktop; else stress_begin long_run; fi
 
 SECONDS_TO_RUN=${STRESS_LONG_SECONDS:-$([ "$STRESS_QUICK" = 1 ] && echo 60 || echo 300)}
 SEED=${STRESS_SEED:-$(( $(date +%s) % 32768 ))}
@@ -25,7 +34,8 @@ HOLD=${STRESS_HOLD:-0.1}
 BATCH=25              # points per xdotool run (about two and a half seconds)
 RSS_BOUND_KB=4096     # growth allowed after the warm-up
 WARMUP=30             # seconds
-START_X=512 START_Y=384 START_TOTAL=1000
+START_X=512 START_Y=384 STORED_TOTAL=1000 JUMP=100
+START_TOTAL=$((STORED_TOTAL + 2 * JUMP))  # after the first jump and back
 WORK=$E2E_DIR
 e2e_note "$SECONDS_TO_RUN s, seed $SEED (STRESS_SEED=$SEED repeats the path)"
 
@@ -62,14 +72,43 @@ reference() {
     }' "$1"
 }
 
-rss_kb() { awk '/^VmRSS:/ { print $2 }' "/proc/$E2E_PID/status" 2>/dev/null; }
+# In the virtual desktop the program runs under the explorer that makes the desktop: its own
+# process is found by its name.
+program_pid() {
+  local pid
+  [ "$DESKTOP" = 1 ] || { echo "$E2E_PID"; return; }
+  for pid in $(e2e_program_pids); do
+    tr '\0' ' ' <"/proc/$pid/cmdline" 2>/dev/null | grep -qi explorer || { echo "$pid"; return; }
+  done
+}
+program_alive() { local pid; pid=$(program_pid); [ -n "$pid" ] && kill -0 "$pid" 2>/dev/null; }
+program_ended() { ! program_alive; }
+rss_kb() { awk '/^VmRSS:/ { print $2 }' "/proc/$(program_pid)/status" 2>/dev/null; }
+# The desktop's tray is the right end of its taskbar, below the work area.
+desktop_tray_point() {
+  local bottom
+  read -r _ _ _ bottom < <(e2e_probe workarea) && [ -n "$bottom" ] || return 1
+  echo "$((1024 - 11)) $(((bottom + 768) / 2))"
+}
 
-e2e_write_standard_ini "$START_TOTAL"
+e2e_write_standard_ini "$STORED_TOTAL"
 xdotool mousemove "$START_X" "$START_Y"
-stress_start
+if [ "$DESKTOP" = 1 ]; then
+  e2e_desktop velmora
+  e2e_start_program "$E2E_PROGRAM"
+else
+  stress_start
+fi
 stress_wait_panel && stress_wait_ticking || { e2e_fail "the program did not start"; e2e_end; }
-e2e_expect "the stored total is shown" "$(e2e_text Form1 lableth)" "$START_TOTAL"
-read -r TRAY_X TRAY_Y < <(e2e_tray_point)
+e2e_expect "the stored total is shown" "$(e2e_text Form1 lableth)" "$STORED_TOTAL"
+e2e_move_to $((START_X + JUMP)) "$START_Y" && e2e_move_to "$START_X" "$START_Y"
+e2e_expect "the first jump and back are counted" "$(e2e_text Form1 lableth)" "$START_TOTAL"
+if [ "$DESKTOP" = 1 ]; then
+  read -r TRAY_X TRAY_Y < <(desktop_tray_point)
+else
+  read -r TRAY_X TRAY_Y < <(e2e_tray_point)
+fi
+[ -n "${TRAY_Y:-}" ] || { e2e_fail "no tray icon to click"; e2e_end; }
 
 : >"$WORK/seen.txt"
 : >"$WORK/checkpoints.txt"
@@ -127,7 +166,7 @@ while ((SECONDS - start < SECONDS_TO_RUN)); do
 done
 elapsed=$((SECONDS - start))
 points=$(wc -l <"$WORK/seen.txt")
-e2e_true "the program runs after $elapsed s" e2e_alive
+e2e_true "the program runs after $elapsed s" program_alive
 gui_last=$(e2e_probe guiresources Form1)
 sleep 0.2
 total=$(e2e_text Form1 lableth)
@@ -168,6 +207,6 @@ elif [ -n "$gui_first" ]; then
 fi
 
 e2e_probe close Form1 >/dev/null
-e2e_true "the program ends when closed" e2e_wait_exit 20
+e2e_true "the program ends when closed" e2e_wait_for 20 program_ended
 e2e_expect "closing writes the total" "$(e2e_ini_value value)" "$total"
 e2e_end
