@@ -376,8 +376,10 @@ e2e_panel_is() { [ "$(e2e_window_field visible)" = "$1" ]; }
 e2e_dialog_is() { [ "$(e2e_window_field visible Form2)" = "$1" ]; }
 e2e_wait_panel_is() { e2e_wait_for "${2:-5}" e2e_panel_is "$1"; }
 e2e_wait_dialog_is() { e2e_wait_for "${2:-5}" e2e_dialog_is "$1"; }
-e2e_menu_open() { e2e_probe menu >/dev/null; }
-e2e_menu_closed() { ! e2e_probe menu >/dev/null; }
+# By the answer's text too: in a wine virtual desktop the probe's exit code does not come back
+# (the explorer that runs it there answers 0).
+e2e_menu_open() { local out; out=$(e2e_probe menu) && [ "$out" != "no menu open" ]; }
+e2e_menu_closed() { ! e2e_menu_open; }
 # A message box of the program is open; its text is kept in $E2E_DIR/msgbox.txt for a note.
 e2e_message_box_open() { e2e_probe msgbox >"$E2E_DIR/msgbox.txt"; }
 e2e_message_box_gone() { ! e2e_probe msgbox >/dev/null; }
@@ -430,7 +432,7 @@ e2e_program_pids() {
   local pid name
   name=$(basename "$E2E_PROGRAM")
   for pid in $(pgrep -f "${name//./\\.}"); do
-    tr '\0' '\n' <"/proc/$pid/environ" 2>/dev/null | grep -qxF "WINEPREFIX=$WINEPREFIX" && echo "$pid"
+    tr '\0' '\n' 2>/dev/null <"/proc/$pid/environ" | grep -qxF "WINEPREFIX=$WINEPREFIX" && echo "$pid"
   done
 }
 

@@ -171,6 +171,14 @@ gui_last=$(e2e_probe guiresources Form1)
 sleep 0.2
 total=$(e2e_text Form1 lableth)
 
+# What woke the tick (the 64-bit test build counts it): in the virtual desktop the pointer's
+# input must have woken it after the rests, or the case has not tried what it is meant to.
+ticks=$(e2e_probe ticks Form1)
+e2e_note "ticks, timer messages and raw input taken: $ticks"
+if [ "$DESKTOP" = 1 ]; then
+  inputs=$(sed -n 's/.*inputs=\([0-9]*\).*/\1/p' <<<"$ticks")
+  e2e_true "the pointer's input woke the sleeping tick (${inputs:-no} times)" test "${inputs:-0}" -ge 1
+fi
 reference "$WORK/seen.txt" >"$WORK/reference.txt"
 expected=$(tail -n 1 "$WORK/reference.txt")
 e2e_note "points driven: $points ($(LC_ALL=C awk -v p="$points" -v t="$elapsed" 'BEGIN { printf "%.1f", p / t }') a second)"
