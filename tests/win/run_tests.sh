@@ -13,6 +13,7 @@ filter=()
 [ -n "${3:-}" ] && filter=("--gtest_filter=$3")
 e2e_begin "unit-$(basename "$build")-${2%%.*}" "$2"
 cd "$build" || exit 1
+e2e_pe32 tests/velmora_tests.exe && e2e_check_emulation
 # A filter that selects no test would pass with nothing run: that is a mistyped name.
 timeout 600 "$WINE64" tests/velmora_tests.exe --gtest_brief=1 "${filter[@]}" | tee "$E2E_DIR/gtest.log"
 rc=${PIPESTATUS[0]}
