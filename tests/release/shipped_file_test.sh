@@ -32,17 +32,17 @@ else
 fi
 
 # Numbers are formatted and read by the C runtime Windows ships: MinGW-w64's headers put its own
-# printf family and strtod (gdtoa) in their place in C++, 20 KB and more. The program imports
-# msvcrt's, and the linker's map holds none of MinGW's.
+# printf family and strtod (gdtoa) in their place in C++, which made the file 140,800 bytes. The
+# program imports msvcrt's, and the linker's map holds none of MinGW's.
 msvcrt_functions() {
   i686-w64-mingw32-objdump -p "$1" | awk '
     /DLL Name:/ { dll = tolower($3); next }
     dll == "msvcrt.dll" && /^[ \t]+[0-9a-f]+[ \t]+[0-9]+[ \t]+[A-Za-z_]/ { print $3 }'
 }
-# mingw_number_code MAP: MinGW's number formatting and reading the link kept, one a line.
+# mingw_number_code MAP: MinGW's number formatting and reading the link kept, one member a line.
 mingw_number_code() {
-  "$E2E_ROOT/tools/size_ledger" --members "$program" "$1" | cut -f2 |
-    grep -E 'libmingwex\.a\(lib(32|64)_libmingwex_a-([a-z_]*(printf|scanf|pformat)[a-z0-9_-]*|[gs]?dtoa|strto(dg|dnrp|px|f)|[dgs]?misc|gethex|hexnan)\.o\)'
+  "$E2E_ROOT/tools/size_ledger" --members "$program" "$1" | cut -f2 | sed 's/.*(//; s/)$//' |
+    grep -E '^lib(32|64)_libmingwex_a-([a-z_]*(printf|scanf|pformat)[a-z0-9_-]*|[gs]?dtoa|strto(dg|dnrp|px|f)|[dgs]?misc|gethex|hexnan)\.o$'
 }
 msvcrt=$(msvcrt_functions "$program" | paste -sd' ')
 for function in _snprintf strtod; do
