@@ -190,7 +190,8 @@ std::wstring ClassOf(HWND window) {
 
 int Usage() {
   std::fputs("usage: velmora_probe COMMAND [FORM [NAME]] ...: FORM is Form1, Form2 or ff, NAME\n"
-             "one of its controls in windows/control_ids.h (the commands: see the source)\n",
+             "one of its controls in windows/control_ids.h or ff's menu items in\n"
+             "tray/tray_menu.h (the commands: see the source)\n",
              stderr);
   return 2;
 }
