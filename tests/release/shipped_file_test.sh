@@ -39,23 +39,34 @@ msvcrt_functions() {
     /DLL Name:/ { dll = tolower($3); next }
     dll == "msvcrt.dll" && /^[ \t]+[0-9a-f]+[ \t]+[0-9]+[ \t]+[A-Za-z_]/ { print $3 }'
 }
-# mingw_number_code MAP: MinGW's number formatting and reading the link kept, one member a line.
+# map_members MAP: every input the link kept, as tools/size_ledger --members prints them; fails
+# when the map cannot be read or holds none.
+map_members() {
+  local members
+  if members=$("$E2E_ROOT/tools/size_ledger" --members "$program" "$1" 2>&1) && [ -n "$members" ]; then
+    printf '%s\n' "$members"
+  else
+    printf '%s\n' "${members:-no input in $1}"
+    return 1
+  fi
+}
+# mingw_number_code: of those (on stdin), MinGW's number formatting and reading, one a line.
 mingw_number_code() {
-  "$E2E_ROOT/tools/size_ledger" --members "$program" "$1" | cut -f2 | sed 's/.*(//; s/)$//' |
+  cut -f2 | sed 's/.*(//; s/)$//' |
     grep -E '^lib(32|64)_libmingwex_a-([a-z_]*(printf|scanf|pformat)[a-z0-9_-]*|[gs]?dtoa|strto(dg|dnrp|px|f)|[dgs]?misc|gethex|hexnan)\.o$'
 }
 msvcrt=$(msvcrt_functions "$program" | paste -sd' ')
 for function in _snprintf strtod; do
   e2e_true "$function comes from msvcrt.dll" grep -qw -- "$function" <<<"$msvcrt"
 done
-map=${program%.exe}.map
-if [ -f "$map" ]; then
-  e2e_expect "the link kept none of MinGW's number formatting and reading" "$(mingw_number_code "$map")" ""
+if members=$(map_members "${program%.exe}.map"); then
+  e2e_expect "the link kept none of MinGW's number formatting and reading" \
+    "$(mingw_number_code <<<"$members")" ""
 else
-  e2e_fail "no linker map beside the program: $map"
+  e2e_fail "the linker's map beside the program cannot be read: $members"
 fi
-e2e_true "the check finds them in a map that holds them" \
-  test -n "$(mingw_number_code "$E2E_ROOT/tests/fixtures/mingw_numbers.map")"
+e2e_true "the check finds them in a map that holds them" test -n \
+  "$(map_members "$E2E_ROOT/tests/fixtures/mingw_numbers.map" | mingw_number_code)"
 
 # Nothing only tests need: the repaint-count message the stress cases and the bench ask the
 # 64-bit test build is left out of the shipped program. Its name is a UTF-16 string in the file;
