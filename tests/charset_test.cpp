@@ -84,13 +84,14 @@ TEST(Charset, TableMapsEachByteBack) {
 }
 
 // The narrow string literals of a C++ source that hold a byte beyond ASCII and are not the
-// argument of CP1250(…): such a text would reach the program in UTF-8. Comments, character
+// argument of CP1250(…) or of TrayCaptionOf(…), the tray menu table's conversion while
+// compiling: such a text would reach the program in UTF-8. Comments, character
 // literals and wide literals (L"…", u"…") are left alone.
 std::vector<std::string> UnconvertedTexts(const std::string& source) {
   std::vector<std::string> found;
   std::string word;          // the identifier or number read last
   std::size_t word_end = 0;  // where it ended: a literal right there has it as its prefix
-  bool in_cp1250 = false;    // after "CP1250(", until a token that is not a literal
+  bool in_cp1250 = false;    // after a converting call's "(", until a token that is not a literal
   std::size_t i = 0;
   while (i < source.size()) {
     const char c = source[i];
@@ -122,7 +123,7 @@ std::vector<std::string> UnconvertedTexts(const std::string& source) {
       word_end = ++i;
     } else {
       if (!std::isspace(static_cast<unsigned char>(c))) {
-        in_cp1250 = c == '(' && word == "CP1250";
+        in_cp1250 = c == '(' && (word == "CP1250" || word == "TrayCaptionOf");
         word.clear();
       }
       ++i;
@@ -136,8 +137,10 @@ TEST(Charset, TheCheckOfTheSourcesFindsAnUnconvertedText) {
       "// comment: \"Nastaven\xC3\xAD\"\n"
       "/* \"Nastaven\xC3\xAD\" */ const wchar_t* w = L\"Nastaven\xC3\xAD\";\n"
       "f(CP1250(\"Nastaven\xC3\xAD\" \"\\r\" \" \"), \"Ok\", '\"', '\\'');\n"
-      "g(\"a\\\"b\", \"Barva pozad\xC3\xAD\", CP1250 (\"x\"));\n";
-  EXPECT_EQ(UnconvertedTexts(source), std::vector<std::string>{"\"Barva pozad\xC3\xAD\""});
+      "g(\"a\\\"b\", \"Barva pozad\xC3\xAD\", CP1250 (\"x\"));\n"
+      "{\"mnuTraysetup\", 302, TrayCaptionOf(\"&Nasteven\xC3\xAD\"), h(\"\xC3\xAD\")},\n";
+  EXPECT_EQ(UnconvertedTexts(source),
+            (std::vector<std::string>{"\"Barva pozad\xC3\xAD\"", "\"\xC3\xAD\""}));
 }
 
 // Every Czech text of the program and the tests is written CP1250("…"). The sources are the

@@ -12,7 +12,6 @@ TEST(ControlIds, NamesArePerForm) {
       {FormId::kForm1, "Label1", 101},
       {FormId::kForm2, "Label1", 251},
       {FormId::kForm2, "Command1", 1},
-      {FormId::kFf, "mnuTrayClose", 305},
       // Another form's control, a name in another case, a prefix, nothing: no control.
       {FormId::kForm1, "Command1", 0},
       {FormId::kFf, "Label1", 0},

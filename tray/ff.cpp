@@ -2,13 +2,14 @@
 // 4680 x 2910 twips, off the taskbar, at the system's default position). It is created hidden
 // by Form1's start-up, just before the tray icon that pops the menu up, and unloaded at shut-down.
 //
-// What must stay true: the menu items and their order are "&Info", "&Nastevení", "&Hide",
-// "&Show", a separator and "&Close"; "&Close" ends the program only through Form1's unload.
+// What must stay true: the menu's items, captions and order are its table's (tray/tray_menu.h);
+// "&Close" ends the program only through Form1's unload.
 #include "tray/ff.h"
 
 #include <cassert>
 
 #include "odometer/cp1250.h"
+#include "tray/tray_menu.h"
 #include "windows/constants.h"
 #include "windows/control_ids.h"
 #include "windows/form1.h"
@@ -42,12 +43,10 @@ bool ff::Load() noexcept {
                          nullptr};
   if (!CreateFormWindow(design)) return false;
   if (!mnuTray.Create(*this)) return false;
-  mnuTray.Append(kIdMnuTrayMove, "&Info");
-  mnuTray.Append(kIdMnuTraysetup, CP1250("&Nastevení"));
-  mnuTray.Append(kIdMnuTrayMinimize, "&Hide");
-  mnuTray.Append(kIdMnuTrayMaximize, "&Show");
-  mnuTray.Append(0, "-");
-  mnuTray.Append(kIdMnuTrayClose, "&Close");
+  for (const TrayMenuItem& item : kTrayMenu) {
+    if (item.separatorBefore) mnuTray.Append(0, "-");
+    mnuTray.Append(static_cast<UINT>(item.id), item.caption.text);
+  }
   return true;
 }
 
@@ -64,14 +63,8 @@ LRESULT ff::WindowProc(UINT message, WPARAM wParam, LPARAM lParam) noexcept {
 void ff::Form_Unload() noexcept { mnuTray.Destroy(); }
 
 void ff::MenuClick(UINT id) noexcept {
-  switch (id) {
-    case kIdMnuTrayMove: return mnuTrayMove_Click();
-    case kIdMnuTraysetup: return mnuTraysetup_Click();
-    case kIdMnuTrayMinimize: return mnuTrayMinimize_Click();
-    case kIdMnuTrayMaximize: return mnuTrayMaximize_Click();
-    case kIdMnuTrayClose: return mnuTrayClose_Click();
-    default: return;
-  }
+  const TrayMenuItem* item = FindTrayMenuItem(static_cast<int>(id));
+  if (item != nullptr) (this->*item->click)();
 }
 
 void ff::mnuTrayMove_Click() noexcept {

@@ -14,16 +14,17 @@ class ff final : public Form {
 
   Menu mnuTray;
 
- private:
-  LRESULT WindowProc(UINT message, WPARAM wParam, LPARAM lParam) noexcept override;
-  void Form_Unload() noexcept override;
-  void MenuClick(UINT id) noexcept override;
-
+  // The items' handlers, which the menu's table (tray/tray_menu.h) names.
   void mnuTrayMove_Click() noexcept;
   void mnuTraysetup_Click() noexcept;
   void mnuTrayMinimize_Click() noexcept;
   void mnuTrayMaximize_Click() noexcept;
   void mnuTrayClose_Click() noexcept;
+
+ private:
+  LRESULT WindowProc(UINT message, WPARAM wParam, LPARAM lParam) noexcept override;
+  void Form_Unload() noexcept override;
+  void MenuClick(UINT id) noexcept override;
 };
 
 // The one ff: Form1's start-up creates it hidden; false when its window cannot be created.

@@ -77,12 +77,7 @@ inline constexpr ControlEntry kControls[] = {
     {FormId::kForm2, "hodnotapx", 261},
     {FormId::kForm2, "hodnotakm", 262},
 
-    // ff's tray menu items.
-    {FormId::kFf, "mnuTrayMove", 301},      // "&Info"
-    {FormId::kFf, "mnuTraysetup", 302},     // "&Nastevení"
-    {FormId::kFf, "mnuTrayMinimize", 303},  // "&Hide"
-    {FormId::kFf, "mnuTrayMaximize", 304},  // "&Show"
-    {FormId::kFf, "mnuTrayClose", 305},     // "&Close"
+    // ff has no controls: its tray menu's items are the table in tray/tray_menu.h.
 };
 
 // The form of that name, or nullptr. Names are matched exactly.
@@ -173,11 +168,5 @@ inline constexpr int kIdForm2Label7 = ControlId(FormId::kForm2, "Label7");
 inline constexpr int kIdForm2Label8 = ControlId(FormId::kForm2, "Label8");
 inline constexpr int kIdHodnotapx = ControlId(FormId::kForm2, "hodnotapx");
 inline constexpr int kIdHodnotakm = ControlId(FormId::kForm2, "hodnotakm");
-
-inline constexpr int kIdMnuTrayMove = ControlId(FormId::kFf, "mnuTrayMove");
-inline constexpr int kIdMnuTraysetup = ControlId(FormId::kFf, "mnuTraysetup");
-inline constexpr int kIdMnuTrayMinimize = ControlId(FormId::kFf, "mnuTrayMinimize");
-inline constexpr int kIdMnuTrayMaximize = ControlId(FormId::kFf, "mnuTrayMaximize");
-inline constexpr int kIdMnuTrayClose = ControlId(FormId::kFf, "mnuTrayClose");
 
 }  // namespace velmora

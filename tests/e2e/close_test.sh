@@ -28,7 +28,7 @@ open_dialog_drag() {
   for _ in 1 2 3 4 5; do xdotool mousemove_relative -- -10 -10 sleep 0.2; done
   [ "$(e2e_window_field x Form2)" != "$x" ]
 }
-open_info_box() { e2e_open_menu && xdotool key i && e2e_wait_for 5 e2e_message_box_open; }
+open_info_box() { e2e_choose mnuTrayMove && e2e_wait_for 5 e2e_message_box_open; }
 # Ok while another program holds the file open without sharing: the save fails and the box
 # tells the user. The lock is let go before the close, so the shut-down save can write.
 open_save_failure_box() {
@@ -86,9 +86,14 @@ STATES
 e2e_write_standard_ini 4242
 xdotool mousemove 300 300
 e2e_start
+# The case needs the window: a program that never started would leave the file and no icon too.
 answer=$(e2e_probe sendclose Form1 60000)
+came=$?
 e2e_note "the close sent during the start-up: $answer"
-if e2e_wait_for 30 program_ended; then
+if ((came != 0)); then
+  e2e_fail_without_window "the panel's window did not come during the start-up"
+  end_program
+elif e2e_wait_for 30 program_ended; then
   e2e_pass "a close sent during the start-up ends the program"
   e2e_expect "a close sent during the start-up keeps the stored total" "$(e2e_ini_value value)" 4242
   e2e_expect_options "a close sent during the start-up keeps the options"

@@ -227,6 +227,36 @@ e2e_same_bytes() {
 
 e2e_start() { e2e_start_program "$E2E_PROGRAM" "$@"; }
 
+# The 32-bit emulation: wine's 32-bit side runs under qemu-i386, registered with binfmt_misc
+# (velmora_win32_runtime in tools/lib.sh). Switched off, a 32-bit program never starts, and all
+# Wine says is that ShellExecuteEx failed. E2E_BINFMT_DIR points the check at another folder.
+E2E_BINFMT_DIR=${E2E_BINFMT_DIR:-/proc/sys/fs/binfmt_misc}
+# e2e_emulation_off: true, saying why and how to switch it on, when the emulation is off.
+e2e_emulation_off() {
+  local dir=$E2E_BINFMT_DIR
+  if ! grep -qsx enabled "$dir/status"; then
+    echo "binfmt_misc is off ($dir/status); as root: echo 1 > $dir/status"
+  elif [ ! -e "$dir/qemu-i386" ]; then
+    echo "qemu-i386 is not registered in $dir; as root: source tools/lib.sh && velmora_win32_runtime"
+  elif [ "$(head -n 1 "$dir/qemu-i386" 2>/dev/null)" != enabled ]; then
+    echo "the qemu-i386 entry is disabled; as root: echo 1 > $dir/qemu-i386"
+  else
+    return 1
+  fi
+}
+# e2e_check_emulation: before the first start of a 32-bit program; when the emulation is off the
+# test fails at once with the reason, as nothing it would check could have run.
+e2e_check_emulation() {
+  local why
+  [ -n "${E2E_EMULATION_ON:-}" ] && return 0
+  if why=$(e2e_emulation_off); then
+    e2e_fail "the 32-bit emulation is off: $why"
+    e2e_end
+  fi
+  E2E_EMULATION_ON=1
+}
+e2e_pe32() { file -b "$1" 2>/dev/null | grep -q '^PE32 executable'; }
+
 # e2e_desktop NAME: later starts of the program (e2e_start_program) and of the probe run in a
 # wine virtual desktop of the screen's size, where the whole screen is wine's: the pointer's raw
 # input reaches wine's windows wherever it is. Without NAME, on the plain screen again.
@@ -243,6 +273,7 @@ e2e_spawn() {
 
 # e2e_start_program EXE [ARGS...]: as e2e_spawn, without a job report when the test kills it.
 e2e_start_program() {
+  e2e_pe32 "$1" && e2e_check_emulation
   if [ -n "$E2E_DESKTOP" ]; then
     # The explorer that makes the desktop keeps it, and lives until its last window is gone; the
     # probe's start, which only joins the desktop, must come after it or it would keep it.
@@ -334,10 +365,29 @@ e2e_wait_for() {
 }
 
 # Waits until the panel exists (shown or hidden) and its start-up is over: the first tick, which
-# comes only after the whole start-up, has replaced the coordinates label's placeholder.
+# comes only after the whole start-up, has replaced the coordinates label's placeholder. A
+# window that does not come (or a start-up that does not end) fails the test and ends it, saying
+# why: nothing after it would test the program.
 e2e_started() { [ "$(e2e_text Form1 er)" != souradnice ]; }
+e2e_panel_or_ended() { e2e_probe wait Form1 0 >/dev/null || e2e_ended; }
 e2e_wait_panel() {
-  e2e_probe wait Form1 30000 >/dev/null && e2e_wait_for 30 e2e_started
+  e2e_wait_for 30 e2e_panel_or_ended
+  if ! e2e_probe wait Form1 0 >/dev/null; then
+    e2e_fail_without_window "the program's window did not appear"
+    e2e_end
+  fi
+  e2e_wait_for 30 e2e_started && return 0
+  e2e_fail_without_window "the program's start-up did not end (no first tick)"
+  e2e_end
+}
+# e2e_fail_without_window WHAT: a failure with whether the program still runs and the last
+# lines of its log (Wine's word on a start that failed).
+e2e_fail_without_window() {
+  local state="it still runs"
+  e2e_alive || state="it has ended"
+  e2e_fail "$1 ($(basename "$E2E_PROGRAM"): $state); the log's last lines:"
+  tail -n 5 "$E2E_DIR/velmora.log" 2>/dev/null | tr -d '\r' | sed 's/^/       log: /'
+  [ -s "$E2E_DIR/velmora.log" ] || echo "       log: (empty)"
 }
 
 # e2e_window_field FIELD [FORM]: one field of the probe's "window" answer for the window of
@@ -488,13 +538,29 @@ e2e_tray_click() {  # e2e_tray_click BUTTON
 # Right click on the tray icon; waits for the pop-up menu.
 e2e_open_menu() { e2e_tray_click 3 && e2e_wait_for 5 e2e_menu_open; }
 
+# e2e_menu_key NAME: the access key of the tray menu's item NAME (ff's mnuTrayClose), the letter
+# after "&" in its caption, as the program's table gives it (the probe's "menuitems", asked once).
+E2E_MENU_ITEMS=
+e2e_menu_key() {
+  local caption
+  [ -n "$E2E_MENU_ITEMS" ] || E2E_MENU_ITEMS=$(e2e_probe menuitems)
+  caption=$(awk -F'\t' -v name="$1" '$1 == name { print $2 }' <<<"$E2E_MENU_ITEMS")
+  [[ $caption == *'&'?* ]] || { echo "e2e_menu_key: no menu item $1 with an access key" >&2; return 1; }
+  caption=${caption#*&}
+  printf '%s\n' "${caption:0:1}" | tr '[:upper:]' '[:lower:]'
+}
+# e2e_choose NAME: opens the tray menu and chooses its item NAME by its access key.
+e2e_choose() {
+  local key
+  key=$(e2e_menu_key "$1") && e2e_open_menu && xdotool key "$key"
+}
+
 # Opens the settings dialog as the user does: the tray menu, "&Nastevení". A click the tray
 # lost is tried again, up to three times.
 e2e_open_dialog() {
   local try
   for try in 1 2 3; do
-    if e2e_open_menu; then
-      xdotool key n
+    if e2e_choose mnuTraysetup; then
       e2e_wait_dialog_is 1 && return 0
     fi
     xdotool key Escape

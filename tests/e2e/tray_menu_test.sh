@@ -10,7 +10,8 @@ e2e_start
 e2e_wait_panel
 
 # The menu's items and captions are read back from the menu itself by a Windows unit test: Wine
-# does not lend a menu to another process.
+# does not lend a menu to another process. Items are chosen by their access keys, which the
+# program's table gives.
 e2e_true "a right click on the icon opens the menu" e2e_open_menu
 e2e_shot tray-menu tray menu
 sleep 0.5
@@ -18,7 +19,7 @@ xdotool key Escape
 e2e_true "Esc closes the menu" e2e_wait_for 5 e2e_menu_closed
 e2e_expect "dismissing the menu changes nothing" "$(e2e_window_field visible)" 1
 
-e2e_open_menu; xdotool key i
+e2e_choose mnuTrayMove
 e2e_wait_for 5 e2e_probe msgbox >/dev/null 2>&1
 e2e_expect "\"&Info\" shows the box titled Informace" "$(e2e_probe msgbox | sed -n 's/^title\t//p')" "Informace"
 e2e_expect "the box's two lines are joined by a carriage return alone" \
@@ -27,18 +28,18 @@ e2e_expect "the box's two lines are joined by a carriage return alone" \
 e2e_shot info-box msgbox
 e2e_probe pressmsgbox; sleep 0.5
 
-e2e_open_menu; xdotool key h; e2e_wait_panel_is 0
+e2e_choose mnuTrayMinimize; e2e_wait_panel_is 0
 e2e_expect "\"&Hide\" hides the panel" "$(e2e_window_field visible)" 0
-e2e_open_menu; xdotool key h; sleep 1
+e2e_choose mnuTrayMinimize; sleep 1
 e2e_expect "\"&Hide\" on a hidden panel changes nothing" "$(e2e_window_field visible)" 0
-e2e_open_menu; xdotool key s; e2e_wait_panel_is 1
+e2e_choose mnuTrayMaximize; e2e_wait_panel_is 1
 e2e_expect "\"&Show\" shows the panel" "$(e2e_window_field visible)" 1
-e2e_open_menu; xdotool key s; sleep 1
+e2e_choose mnuTrayMaximize; sleep 1
 e2e_expect "\"&Show\" on a shown panel changes nothing" "$(e2e_window_field visible)" 1
 
 e2e_tray_hover  # the cursor rests on the icon, so the total stays put while the menu is used
 total=$(e2e_text Form1 lableth)
-e2e_open_menu; xdotool key c
+e2e_choose mnuTrayClose
 e2e_true "\"&Close\" ends the program" e2e_wait_exit 20
 e2e_expect "\"&Close\" writes the total" "$(e2e_ini_value value)" "$total"
 e2e_true "\"&Close\" removes the tray icon" e2e_wait_for 5 e2e_tray_absent

@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # The shipped file, build/win32/velmora.exe, read without running it: a 32-bit Windows GUI
-# program that imports only the Windows DLLs it is meant to and stays within its size budget;
+# program that imports only the Windows DLLs it is meant to, takes its number formatting from
+# msvcrt and stays within its size budget;
 # the manifests of both builds and the icon's frames, read out by the probe as Windows reads them.
 source "$(dirname "$0")/lib.sh"
 program=${RELEASE_PROGRAM:-$E2E_ROOT/build/win32/velmora.exe}
@@ -16,13 +17,56 @@ for dll in $imports; do
   e2e_true "$dll is one of the DLLs the program may import" velmora_allowed_import "$dll"
 done
 
-# 96 KiB: a quarter above today's 77 KiB leaves room to grow, and still catches what the build's
-# size measures keep out: with MinGW's own strtod and snprintf in place of msvcrt's the program
-# is 120 KiB, with the C++ library's string code and its exception machinery 248 KiB.
-SIZE_BUDGET=98304
+# 128 KiB, the bench's goal. Today the file is 97,280 bytes: the program's own units 57 KB
+# (the two forms and the toolkit 27 KB of it), the resources 18 KB (mostly the icon's frames),
+# MinGW's start-up and C helpers 10 KB, the import tables 5 KB, relocations, headers and
+# alignment 6 KB, the C++ library nothing (tools/size_ledger prints the figures from the map).
+SIZE_BUDGET=131072
 size=$(stat -c %s "$program" 2>/dev/null)
 e2e_true "the program is at most $SIZE_BUDGET bytes (it is ${size:-not there})" \
   test "${size:-999999999}" -le "$SIZE_BUDGET"
+if ledger=$("$E2E_ROOT/tools/size_ledger" "$program" 2>&1); then
+  printf '%s\n' "$ledger" | sed 's/&nbsp;/ /g; s/^/   /'
+else
+  e2e_fail "no size ledger: $ledger"
+fi
+
+# Numbers are formatted and read by the C runtime Windows ships: MinGW-w64's headers put its own
+# printf family and strtod (gdtoa) in their place in C++, which made the file 140,800 bytes. The
+# program imports msvcrt's, and the linker's map holds none of MinGW's.
+msvcrt_functions() {
+  i686-w64-mingw32-objdump -p "$1" | awk '
+    /DLL Name:/ { dll = tolower($3); next }
+    dll == "msvcrt.dll" && /^[ \t]+[0-9a-f]+[ \t]+[0-9]+[ \t]+[A-Za-z_]/ { print $3 }'
+}
+# map_members MAP: every input the link kept, as tools/size_ledger --members prints them; fails
+# when the map cannot be read or holds none.
+map_members() {
+  local members
+  if members=$("$E2E_ROOT/tools/size_ledger" --members "$program" "$1" 2>&1) && [ -n "$members" ]; then
+    printf '%s\n' "$members"
+  else
+    printf '%s\n' "${members:-no input in $1}"
+    return 1
+  fi
+}
+# mingw_number_code: of those (on stdin), MinGW's number formatting and reading, one a line.
+mingw_number_code() {
+  cut -f2 | sed 's/.*(//; s/)$//' |
+    grep -E '^lib(32|64)_libmingwex_a-([a-z_]*(printf|scanf|pformat)[a-z0-9_-]*|[gs]?dtoa|strto(dg|dnrp|px|f)|[dgs]?misc|gethex|hexnan)\.o$'
+}
+msvcrt=$(msvcrt_functions "$program" | paste -sd' ')
+for function in _snprintf strtod; do
+  e2e_true "$function comes from msvcrt.dll" grep -qw -- "$function" <<<"$msvcrt"
+done
+if members=$(map_members "${program%.exe}.map"); then
+  e2e_expect "the link kept none of MinGW's number formatting and reading" \
+    "$(mingw_number_code <<<"$members")" ""
+else
+  e2e_fail "the linker's map beside the program cannot be read: $members"
+fi
+e2e_true "the check finds them in a map that holds them" test -n \
+  "$(map_members "$E2E_ROOT/tests/fixtures/mingw_numbers.map" | mingw_number_code)"
 
 # Nothing only tests need: the repaint-count message the stress cases and the bench ask the
 # 64-bit test build is left out of the shipped program. Its name is a UTF-16 string in the file;

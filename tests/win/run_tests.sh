@@ -2,10 +2,23 @@
 # The unit tests of one MinGW build (velmora_tests.exe: the portable tests and tests/win/) under
 # wine, as a Windows of one language, in a fresh copy of its template prefix and on a screen
 # (some tests make real windows). GoogleTest's exit code is the result.
-#   bash tests/win/run_tests.sh BUILD_DIR LANG    e.g. build/win32 cs_CZ.UTF-8 (a Czech Windows:
-#                                                 code page 1250, decimal comma) or C.UTF-8
+#   bash tests/win/run_tests.sh BUILD_DIR LANG [FILTER]
+#     BUILD_DIR  e.g. build/win64 (or build/win32, run emulated)
+#     LANG       cs_CZ.UTF-8 (a Czech Windows: code page 1250, decimal comma) or C.UTF-8
+#     FILTER     a GoogleTest filter, e.g. 'TrayMenu.*' or 'TrayMenu.*:ControlIds.*'; without it,
+#                every test (or the filter in GTEST_FILTER)
 source "$(dirname "$0")/../e2e/lib.sh"
 build=$(realpath "$1")
+filter=()
+[ -n "${3:-}" ] && filter=("--gtest_filter=$3")
 e2e_begin "unit-$(basename "$build")-${2%%.*}" "$2"
 cd "$build" || exit 1
-timeout 600 "$WINE64" tests/velmora_tests.exe --gtest_brief=1
+e2e_pe32 tests/velmora_tests.exe && e2e_check_emulation
+# A filter that selects no test would pass with nothing run: that is a mistyped name.
+timeout 600 "$WINE64" tests/velmora_tests.exe --gtest_brief=1 "${filter[@]}" | tee "$E2E_DIR/gtest.log"
+rc=${PIPESTATUS[0]}
+if grep -q '^\[==========\] 0 tests from' "$E2E_DIR/gtest.log"; then
+  echo "no test matches the filter '${3:-${GTEST_FILTER:-}}'"
+  exit 1
+fi
+exit "$rc"

@@ -1,7 +1,8 @@
 // velmora_probe: reads and pokes the running program's windows from another process, for the
 // end-to-end tests. Forms and controls are named as the program names them, from the table in
 // windows/control_ids.h: FORM is Form1, Form2 or ff, and NAME one of that form's controls
-// (Form1's lableth, Form2's Label1, ff's mnuTrayClose). An unknown form or name is an error
+// (Form1's lableth, Form2's Label1), and ff's menu items by the menu's table in tray/tray_menu.h
+// (ff's mnuTrayClose). An unknown form or name is an error
 // (exit 2) and never a number, so that a script cannot drift from the program's ids. A window
 // of another program is named by its class as class=CLASS (the bench's floor program); it has
 // no named controls. Texts are printed as UTF-8, one answer per line; the exit code says
@@ -36,6 +37,9 @@
 //   taskbarcreated FORM        the shell's "TaskbarCreated" message, as after an Explorer restart
 //   menu                       whether a pop-up menu is open, and its items (ff's names) where
 //                              the system lends another process the menu (Wine does not)
+//   menuitems                  the tray menu's items as the program's table builds them, in its
+//                              order, one a line as "menu" prints them: name and caption, "-"
+//                              for a separator
 //   msgbox                     title and texts of an open message box
 //   rect FORM|menu|msgbox      the screen rectangle "x y w h" of FORM's window, of the open
 //                              pop-up menu or of the open message box (exit 1 when none)
@@ -97,6 +101,7 @@
 #include <string>
 
 #include "settings/settings_keys.h"
+#include "tray/tray_menu.h"
 #include "windows/constants.h"
 #include "windows/control_ids.h"
 
@@ -112,6 +117,15 @@ std::string Utf8(const std::wstring& text) {
   WideCharToMultiByte(CP_UTF8, 0, text.data(), static_cast<int>(text.size()), out.data(), size,
                       nullptr, nullptr);
   return out;
+}
+
+// A code page 1250 text of the program's (a caption of its tray menu) as UTF-8.
+std::string Utf8FromCp1250(const char* text) {
+  const int size = MultiByteToWideChar(1250, 0, text, -1, nullptr, 0);
+  std::wstring wide(static_cast<size_t>(size > 0 ? size : 1), L'\0');
+  MultiByteToWideChar(1250, 0, text, -1, wide.data(), size);
+  wide.resize(wide.size() - 1);
+  return Utf8(wide);
 }
 
 std::wstring Wide(const char* utf8) {
@@ -176,7 +190,8 @@ std::wstring ClassOf(HWND window) {
 
 int Usage() {
   std::fputs("usage: velmora_probe COMMAND [FORM [NAME]] ...: FORM is Form1, Form2 or ff, NAME\n"
-             "one of its controls in windows/control_ids.h (the commands: see the source)\n",
+             "one of its controls in windows/control_ids.h or ff's menu items in\n"
+             "tray/tray_menu.h (the commands: see the source)\n",
              stderr);
   return 2;
 }
@@ -221,7 +236,11 @@ HWND FormWindow(const char* arg) { return FindOrFail(TargetOf(arg)); }
 // The id of the target form's control NAME. A name the table lacks ends the probe with exit
 // code 2 and the form's names, as a misspelt command does.
 int ControlIdOf(const Target& target, const char* name) {
-  const int id = target.form != nullptr ? velmora::FindControlId(target.form->form, name) : 0;
+  const bool isFf = target.form != nullptr && target.form->form == velmora::FormId::kFf;
+  const velmora::TrayMenuText* item = isFf ? velmora::FindTrayMenuText(name) : nullptr;
+  const int id = item != nullptr          ? item->id
+                 : target.form != nullptr ? velmora::FindControlId(target.form->form, name)
+                                          : 0;
   if (id == 0) {
     std::fprintf(stderr, "no control named \"%s\" on %s", name, target.shown.c_str());
     if (target.form != nullptr) {
@@ -229,6 +248,11 @@ int ControlIdOf(const Target& target, const char* name) {
       for (const velmora::ControlEntry& entry : velmora::kControls) {
         if (entry.form != target.form->form) continue;
         std::fprintf(stderr, " %.*s", static_cast<int>(entry.name.size()), entry.name.data());
+      }
+      if (isFf) {
+        for (const velmora::TrayMenuText& text : velmora::kTrayMenuTexts) {
+          std::fprintf(stderr, " %.*s", static_cast<int>(text.name.size()), text.name.data());
+        }
       }
     }
     std::fputc('\n', stderr);
@@ -239,8 +263,12 @@ int ControlIdOf(const Target& target, const char* name) {
 
 // The control's name in the table, or its id as a number where the table has none.
 std::string ControlNameOf(const FormEntry* form, int id) {
-  const std::string_view name =
-      form != nullptr ? velmora::FindControlName(form->form, id) : std::string_view{};
+  const velmora::TrayMenuText* item = form != nullptr && form->form == velmora::FormId::kFf
+                                          ? velmora::FindTrayMenuText(id)
+                                          : nullptr;
+  const std::string_view name = item != nullptr   ? item->name
+                                : form != nullptr ? velmora::FindControlName(form->form, id)
+                                                  : std::string_view{};
   return name.empty() ? std::to_string(id) : std::string(name);
 }
 
@@ -714,6 +742,14 @@ int main(int argc, char** argv) {
         std::printf("%s\t%s\n", ControlNameOf(trayMenu, static_cast<int>(info.wID)).c_str(),
                     Utf8(buffer).c_str());
       }
+    }
+    return 0;
+  }
+  if (command == "menuitems") {
+    for (const velmora::TrayMenuText& item : velmora::kTrayMenuTexts) {
+      if (item.separatorBefore) std::printf("-\n");
+      std::printf("%.*s\t%s\n", static_cast<int>(item.name.size()), item.name.data(),
+                  Utf8FromCp1250(item.caption.text).c_str());
     }
     return 0;
   }
