@@ -123,8 +123,14 @@ e2e_expect "the wheel counted nothing" "$(total)" "$still_total"
 finish_run
 
 # Plain screen, the test build: here no input reaches the program, so the look finds the move.
+# The cursor is put at the rest before the start and left there: a settling move after the
+# start would already be such a move.
 e2e_desktop
-start_at $RX $RY "$E2E_PROGRAM"
+e2e_write_standard_ini 1000
+xdotool mousemove $RX $RY
+e2e_start_program "$E2E_PROGRAM"
+e2e_wait_panel
+e2e_wait_for 5 e2e_panel_shows "$RX x $RY"
 rest
 asleep=$(counts)
 rest 1
