@@ -12,15 +12,15 @@ constexpr int kPageBorder96 = 2;
 
 bool Overlap(LONG a1, LONG a2, LONG b1, LONG b2) noexcept { return a1 < b2 && b1 < a2; }
 
-// The right edge `rect` may grow to: the page's room, or the nearest sibling wholly to its
-// right that shares rows with it.
+// The right edge `rect` may grow to: the page's room, or the nearest sibling to its right that
+// shares rows with it (one that its rounded pixels already touch leaves no room).
 LONG RoomRight(const RECT& rect, const RECT& room, const PlacedItems& placed,
                size_t self) noexcept {
   LONG limit = room.right;
   for (size_t i = 0; i < placed.size(); ++i) {
     const RECT& other = placed[i].rect;
     if (i == self || placed[i].parent != placed[self].parent) continue;
-    if (other.left >= rect.right && Overlap(rect.top, rect.bottom, other.top, other.bottom) &&
+    if (other.left > rect.left && Overlap(rect.top, rect.bottom, other.top, other.bottom) &&
         other.left < limit) {
       limit = other.left;
     }
@@ -44,11 +44,44 @@ LONG RoomBelow(const RECT& rect, const RECT& room, const PlacedItems& placed,
   return limit > rect.bottom ? limit : rect.bottom;
 }
 
+// The left edge `rect` may grow to: the page's room, or the nearest sibling to its left that
+// shares rows with it.
+LONG RoomLeft(const RECT& rect, const RECT& room, const PlacedItems& placed, size_t self) noexcept {
+  LONG limit = room.left;
+  for (size_t i = 0; i < placed.size(); ++i) {
+    const RECT& other = placed[i].rect;
+    if (i == self || placed[i].parent != placed[self].parent) continue;
+    if (other.right < rect.right && Overlap(rect.top, rect.bottom, other.top, other.bottom) &&
+        other.right > limit) {
+      limit = other.right;
+    }
+  }
+  return limit < rect.left ? limit : rect.left;
+}
+
 LONG Width(const RECT& r) noexcept { return r.right - r.left; }
 LONG Height(const RECT& r) noexcept { return r.bottom - r.top; }
 
+// The siblings below `self` that would stand in the way of its bottom at `bottom` move down out
+// of it where the page has room under them (a caption pushes the one under it down).
+void MakeRoomBelow(PlacedItems& placed, size_t self, LONG bottom, const RECT& room) noexcept {
+  const RECT rect = placed[self].rect;
+  for (size_t i = 0; i < placed.size(); ++i) {
+    RECT& other = placed[i].rect;
+    if (i == self || placed[i].parent != placed[self].parent) continue;
+    if (other.top <= rect.top || other.top >= bottom ||
+        !Overlap(rect.left, rect.right, other.left, other.right)) {
+      continue;
+    }
+    const LONG shift = bottom - other.top;
+    if (RoomBelow(other, room, placed, i) >= other.bottom + shift) OffsetRect(&other, 0, shift);
+  }
+}
+
 // A caption that would be cut takes the room it needs: the width first (the whole room to its
-// right when it needs more lines, as fewer lines may then do), then the further lines.
+// right when it needs more lines, as fewer lines may then do; room to its left too for a word
+// longer than that), then the further lines, moving a control under it down where the page has
+// room for that.
 void GiveRoom(PlacedItems& placed, size_t self, const RECT& room,
               const CaptionMeasure& measure) noexcept {
   RECT& rect = placed[self].rect;
@@ -60,9 +93,18 @@ void GiveRoom(PlacedItems& placed, size_t self, const RECT& room,
     rect.right = wanted < right ? wanted : right;
     needs = measure.Needs(placed[self].id, Width(rect));
   }
+  if (needs.cx > Width(rect)) {
+    const LONG left = RoomLeft(rect, room, placed, self);
+    const LONG wantedLeft = rect.right - needs.cx;
+    rect.left = wantedLeft > left ? wantedLeft : left;
+    needs = measure.Needs(placed[self].id, Width(rect));
+  }
   if (needs.cy <= Height(rect)) return;
-  const LONG bottom = RoomBelow(rect, room, placed, self);
   const LONG tall = rect.top + needs.cy;
+  if (RoomBelow(rect, room, placed, self) < tall) {
+    MakeRoomBelow(placed, self, tall < room.bottom ? tall : room.bottom, room);
+  }
+  const LONG bottom = RoomBelow(rect, room, placed, self);
   rect.bottom = tall < bottom ? tall : bottom;
 }
 

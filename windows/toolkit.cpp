@@ -86,9 +86,9 @@ const wchar_t* FormFontFace(int dpi, bool (*trueTypeInstalled)(const wchar_t* fa
 
 RECT PixelsAt(const Layout& layout, int dpi) noexcept {
   const double tpp = TwipsPerPixelFromDpi(dpi);
-  const int left = Px(layout.left, tpp);
-  const int top = Px(layout.top, tpp);
-  return {left, top, left + Px(layout.width, tpp), top + Px(layout.height, tpp)};
+  // The edges, each rounded once: controls that touch in twips touch in pixels.
+  return {Px(layout.left, tpp), Px(layout.top, tpp), Px(layout.left + layout.width, tpp),
+          Px(layout.top + layout.height, tpp)};
 }
 
 SIZE StaticTextNeeds(HWND control, HFONT font, int width) noexcept {

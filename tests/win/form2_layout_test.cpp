@@ -150,8 +150,9 @@ INSTANTIATE_TEST_SUITE_P(Dpis, Form2Layout, ::testing::Values(96, 120, 144, 168,
                          });
 
 // A caption cut by its control's font is given room: wider first, up to the page's edge or the
-// next control to its right, then further lines down to the next control below or the page's
-// bottom; a control never covers another. Captions that fit are left as designed.
+// next control to its right (to its left too for a word longer than that), then further lines
+// down to the next control below or the page's bottom, moving that control down where the page
+// has room under it; a control never covers another. Captions that fit are left as designed.
 class FakeCaptions final : public CaptionMeasure {
  public:
   // Control `id`'s text: `words` words, each `wordWidth` pixels wide and `line` pixels tall.
@@ -184,6 +185,13 @@ RECT PlacedRect(const PlacedItems& placed, int id) {
   return {};
 }
 
+void ExpectRect(const RECT& got, const RECT& expected) {
+  EXPECT_EQ(got.left, expected.left);
+  EXPECT_EQ(got.top, expected.top);
+  EXPECT_EQ(got.right, expected.right);
+  EXPECT_EQ(got.bottom, expected.bottom);
+}
+
 TEST(Form2LayoutRule, ACutCaptionGrowsWiderThenDownWithoutCoveringAnother) {
   const RECT label7 = PixelsAt(DialogDesign(kIdForm2Label7), 96);   // 103 x 14, "Hodnoty"
   const RECT label4 = PixelsAt(DialogDesign(kIdForm2Label4), 96);   // beside Label5
@@ -204,6 +212,9 @@ TEST(Form2LayoutRule, ACutCaptionGrowsWiderThenDownWithoutCoveringAnother) {
       {"a word longer than the control: just as wide as the word",
        {kIdForm2Label7, 1, 150, 13},
        {label7.left, label7.top, label7.left + 150, label7.bottom}},
+      {"a word longer than the room to the right: the room to the left too",
+       {kIdForm2Label6, 1, 115, 13},
+       {room.right - 115, label6.top, room.right, label6.top + 13}},
       {"still a line too many at the page's edge: a line more, as far as the next control",
        {kIdForm2Label7, 40, 30, 13},
        {label7.left, label7.top, room.right, hodnotapx.top}},
@@ -218,13 +229,18 @@ TEST(Form2LayoutRule, ACutCaptionGrowsWiderThenDownWithoutCoveringAnother) {
        {label5.left, label5.top, room.right, label6.top}},
   };
   for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
     const PlacedItems placed = DialogLayout(96, FakeCaptions({c.text}));
     const RECT got = PlacedRect(placed, c.text.id);
-    EXPECT_EQ(got.left, c.expected.left) << c.what;
-    EXPECT_EQ(got.top, c.expected.top) << c.what;
-    EXPECT_EQ(got.right, c.expected.right) << c.what;
-    EXPECT_EQ(got.bottom, c.expected.bottom) << c.what;
+    ExpectRect(got, c.expected);
   }
+  // Six lines for Label5 where the contact line under it has room to go down: it goes down by
+  // what Label5 needs and keeps its size.
+  const PlacedItems placed = DialogLayout(96, FakeCaptions({{kIdForm2Label5, 24, 30, 13}}));
+  const LONG bottom = label5.top + 6 * 13;
+  ExpectRect(PlacedRect(placed, kIdForm2Label5), {label5.left, label5.top, room.right, bottom});
+  ExpectRect(PlacedRect(placed, kIdForm2Label6),
+             {label6.left, bottom, label6.right, bottom + label6.bottom - label6.top});
 }
 
 }  // namespace
