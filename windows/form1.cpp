@@ -121,22 +121,21 @@ bool Form1::CreateControls() noexcept {
   LayOut(WindowDpi(form));
   const SIZE size = PanelLayoutAt(dpi_).size;
   SetWindowPos(form, nullptr, 0, 0, size.cx, size.cy, SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
-  return titleFont_ && labelFont_;
+  return true;
 }
 
 // Fonts made for `dpi` and the labels in their places; the old fonts go once the labels have
-// the new ones.
+// the new ones. A font the system will not make leaves the labels the one they have.
 void Form1::LayOut(int dpi) noexcept {
   UniqueFont title = CreateFormFont(true, dpi);
   UniqueFont label = CreateFormFont(false, dpi);
-  if (!title || !label) return;
   const PanelLayout layout = PanelLayoutAt(dpi);
   er.Place(layout.er, label.get());
   lableth.Place(layout.lableth, label.get());
   labelkm.Place(layout.labelkm, label.get());
   Label1.Place(layout.label1, title.get());
-  titleFont_ = std::move(title);
-  labelFont_ = std::move(label);
+  if (title) titleFont_ = std::move(title);
+  if (label) labelFont_ = std::move(label);
   dpi_ = dpi;
 }
 

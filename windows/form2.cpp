@@ -230,17 +230,19 @@ Control* Form2::ControlOf(int id) noexcept {
       &Shape2,   &Line1,    &Line2,    &Label1,    &Label2,    &Label3,           &Label4,
       &Label5,   &Label6,   &Label7,   &hodnotapx, &Label8,    &hodnotakm,        &Command6,
       &Command1, &Command2};
+  // Every row of the layout but the three pages, which LayOut places as frames.
+  static_assert(std::size(controls) + 3 == std::size(kDialogItems), "a control for every row");
   for (Control* control : controls) {
     if (control->hWnd() != nullptr && GetDlgCtrlID(control->hWnd()) == id) return control;
   }
   return nullptr;
 }
 
-// The old font stays until every control has the new one.
+// The old font stays until every control has the new one; a font the system will not make
+// leaves them the one they have, which the captions are then measured with.
 void Form2::LayOut(int dpi) noexcept {
   UniqueFont font = CreateFormFont(false, dpi);
-  if (!font) return;
-  const ControlCaptions captions(*this, font.get());
+  const ControlCaptions captions(*this, font ? font.get() : font_.get());
   for (const PlacedItem& item : DialogLayout(dpi, captions)) {
     Frame* const page = item.id == kIdFrame1   ? &Frame1
                         : item.id == kIdFrame2 ? &Frame2
@@ -252,8 +254,10 @@ void Form2::LayOut(int dpi) noexcept {
       control->Place(item.rect, font.get());
     }
   }
-  if (tips_ != nullptr) SendMessageW(tips_, WM_SETFONT, reinterpret_cast<WPARAM>(font.get()), FALSE);
-  font_ = std::move(font);
+  if (tips_ != nullptr && font) {
+    SendMessageW(tips_, WM_SETFONT, reinterpret_cast<WPARAM>(font.get()), FALSE);
+  }
+  if (font) font_ = std::move(font);
   dpi_ = dpi;
 }
 
