@@ -53,8 +53,8 @@ int WindowDpi(HWND window) noexcept {
   UINT x = 0;
   UINT y = 0;
   if (forMonitor != nullptr && window != nullptr &&
-      SUCCEEDED(forMonitor(MonitorFromWindow(window, MONITOR_DEFAULTTONEAREST), kEffectiveDpi,
-                           &x, &y)) &&
+      SUCCEEDED(
+          forMonitor(MonitorFromWindow(window, MONITOR_DEFAULTTONEAREST), kEffectiveDpi, &x, &y)) &&
       y > 0) {
     return static_cast<int>(y);
   }

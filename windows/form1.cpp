@@ -150,8 +150,8 @@ void Form1::OnDpiChanged(int dpi, const RECT& suggested) noexcept {
   LayOut(dpi);
   ScreenPoint cursor;
   const bool dragging = image1Captured_ && LogicalCursorPosition(cursor);
-  const PanelMove move = PanelAfterDpiChange(suggested, old, dpi, dragging, {cursor.x, cursor.y},
-                                             {GrabX, GrabY});
+  const PanelMove move =
+      PanelAfterDpiChange(suggested, old, dpi, dragging, {cursor.x, cursor.y}, {GrabX, GrabY});
   GrabX = move.grab.x;
   GrabY = move.grab.y;
   SetWindowPos(Form::hWnd(), nullptr, move.rect.left, move.rect.top,

@@ -122,7 +122,8 @@ bool Form2::CreateControls() noexcept {
   HFONT font = font_.get();
   HWND form = hWnd();
   const bool created =
-      Command3.Create(form, kIdCommand3, DialogDesign(kIdCommand3), CP1250("Nastavení"), false, font) &&
+      Command3.Create(form, kIdCommand3, DialogDesign(kIdCommand3), CP1250("Nastavení"), false,
+                      font) &&
       Command4.Create(form, kIdCommand4, DialogDesign(kIdCommand4), "Informace", false, font) &&
       Command5.Create(form, kIdCommand5, DialogDesign(kIdCommand5), "Hodnoty", false, font) &&
       CreateFrame1(font) && CreateFrame2(font) && CreateFrame3(font) &&
@@ -133,25 +134,30 @@ bool Form2::CreateControls() noexcept {
 }
 
 bool Form2::CreateFrame1(HFONT font) noexcept {
-  if (!Frame1.Create(hWnd(), kIdFrame1, DialogDesign(kIdFrame1), CP1250("Nastavení"), font)) return false;
+  if (!Frame1.Create(hWnd(), kIdFrame1, DialogDesign(kIdFrame1), CP1250("Nastavení"), font)) {
+    return false;
+  }
   HWND page = Frame1.hWnd();
   const bool created =
       Check1.Create(page, kIdCheck1, DialogDesign(kIdCheck1),
-                    CP1250("Při startu přičítat k minulé hodnotě"),
-                    BoxSide::kRight, font) &&
+                    CP1250("Při startu přičítat k minulé hodnotě"), BoxSide::kRight, font) &&
       Check2.Create(page, kIdCheck2, DialogDesign(kIdCheck2), CP1250("Spouštět minimalizavané"),
                     BoxSide::kLeft, font) &&
       Text1.Create(page, kIdText1, DialogDesign(kIdText1), kColourTextMaxLength, kTintRed, font) &&
-      Text2.Create(page, kIdText2, DialogDesign(kIdText2), kColourTextMaxLength, kTintGreen, font) &&
+      Text2.Create(page, kIdText2, DialogDesign(kIdText2), kColourTextMaxLength, kTintGreen,
+                   font) &&
       Text3.Create(page, kIdText3, DialogDesign(kIdText3), kColourTextMaxLength, kTintBlue, font) &&
       Text4.Create(page, kIdText4, DialogDesign(kIdText4), kColourTextMaxLength, kTintRed, font) &&
-      Text5.Create(page, kIdText5, DialogDesign(kIdText5), kColourTextMaxLength, kTintGreen, font) &&
+      Text5.Create(page, kIdText5, DialogDesign(kIdText5), kColourTextMaxLength, kTintGreen,
+                   font) &&
       Text6.Create(page, kIdText6, DialogDesign(kIdText6), kColourTextMaxLength, kTintBlue, font) &&
       Command7.Create(page, kIdCommand7, DialogDesign(kIdCommand7), "<>", false, font) &&
       Line1.Create(page, kIdLine1, DialogDesign(kIdLine1), kLine1SysColour) &&
       Line2.Create(page, kIdLine2, DialogDesign(kIdLine2), kLine2SysColour) &&
-      Label1.Create(page, kIdForm2Label1, DialogDesign(kIdForm2Label1), CP1250("Barva pozadí"), SS_LEFT, font) &&
-      Label2.Create(page, kIdForm2Label2, DialogDesign(kIdForm2Label2), "Barva textu", SS_LEFT, font) &&
+      Label1.Create(page, kIdForm2Label1, DialogDesign(kIdForm2Label1), CP1250("Barva pozadí"),
+                    SS_LEFT, font) &&
+      Label2.Create(page, kIdForm2Label2, DialogDesign(kIdForm2Label2), "Barva textu", SS_LEFT,
+                    font) &&
       Shape1.Create(page, kIdShape1, DialogDesign(kIdShape1)) &&
       Shape2.Create(page, kIdShape2, DialogDesign(kIdShape2)) &&
       StartWithWindows.Create(page, kIdStartWithWindows, DialogDesign(kIdStartWithWindows),
@@ -177,8 +183,8 @@ bool Form2::CreateFrame2(HFONT font) noexcept {
                     CP1250("Barvy zadábejte dle stupnice RGB nebude li barva zorbrazitelná "
                            "nastaví se jako aktuální defalutní barva programu"),
                     SS_LEFT, font) &&
-      Label6.Create(page, kIdForm2Label6, DialogDesign(kIdForm2Label6), "autor@example.org", SS_LEFT,
-                    font);
+      Label6.Create(page, kIdForm2Label6, DialogDesign(kIdForm2Label6), "autor@example.org",
+                    SS_LEFT, font);
   Frame2.Complete();
   return created;
 }
@@ -187,14 +193,14 @@ bool Form2::CreateFrame3(HFONT font) noexcept {
   if (!Frame3.Create(hWnd(), kIdFrame3, DialogDesign(kIdFrame3), "Hodnoty", font)) return false;
   HWND page = Frame3.hWnd();
   const bool created =
-      Label7.Create(page, kIdForm2Label7, DialogDesign(kIdForm2Label7), "Hodnota v pixelech :", SS_LEFT,
-                    font) &&
-      hodnotapx.Create(page, kIdHodnotapx, DialogDesign(kIdHodnotapx), hodnotapx.Caption(), SS_CENTER,
-                       font) &&
-      Label8.Create(page, kIdForm2Label8, DialogDesign(kIdForm2Label8), "Hodnota v kilometrech :", SS_LEFT,
-                    font) &&
-      hodnotakm.Create(page, kIdHodnotakm, DialogDesign(kIdHodnotakm), hodnotakm.Caption(), SS_CENTER,
-                       font) &&
+      Label7.Create(page, kIdForm2Label7, DialogDesign(kIdForm2Label7),
+                    "Hodnota v pixelech :", SS_LEFT, font) &&
+      hodnotapx.Create(page, kIdHodnotapx, DialogDesign(kIdHodnotapx), hodnotapx.Caption(),
+                       SS_CENTER, font) &&
+      Label8.Create(page, kIdForm2Label8, DialogDesign(kIdForm2Label8),
+                    "Hodnota v kilometrech :", SS_LEFT, font) &&
+      hodnotakm.Create(page, kIdHodnotakm, DialogDesign(kIdHodnotakm), hodnotakm.Caption(),
+                       SS_CENTER, font) &&
       Command6.Create(page, kIdCommand6, DialogDesign(kIdCommand6), "Vynuloavat", false, font);
   Frame3.Complete();
   return created;
@@ -225,11 +231,10 @@ class ControlCaptions final : public CaptionMeasure {
 
 Control* Form2::ControlOf(int id) noexcept {
   Control* const controls[] = {
-      &Command3, &Command4, &Command5, &Check1,    &Check2,    &StartWithWindows, &Text1,
-      &Text2,    &Text3,    &Text4,    &Text5,     &Text6,     &Command7,         &Shape1,
-      &Shape2,   &Line1,    &Line2,    &Label1,    &Label2,    &Label3,           &Label4,
-      &Label5,   &Label6,   &Label7,   &hodnotapx, &Label8,    &hodnotakm,        &Command6,
-      &Command1, &Command2};
+      &Command3,  &Command4, &Command5,  &Check1,   &Check2,   &StartWithWindows, &Text1,  &Text2,
+      &Text3,     &Text4,    &Text5,     &Text6,    &Command7, &Shape1,           &Shape2, &Line1,
+      &Line2,     &Label1,   &Label2,    &Label3,   &Label4,   &Label5,           &Label6, &Label7,
+      &hodnotapx, &Label8,   &hodnotakm, &Command6, &Command1, &Command2};
   // Every row of the layout but the three pages, which LayOut places as frames.
   static_assert(std::size(controls) + 3 == std::size(kDialogItems), "a control for every row");
   for (Control* control : controls) {
@@ -350,9 +355,7 @@ LRESULT Form2::WindowProc(UINT message, WPARAM wParam, LPARAM lParam) noexcept {
     case WM_CLOSE:  // the close box acts as Storno
       Command2_Click();
       return 0;
-    case WM_NCCREATE:
-      ScaleNonClientArea(hWnd());
-      return DefaultProc(message, wParam, lParam);
+    case WM_NCCREATE: ScaleNonClientArea(hWnd()); return DefaultProc(message, wParam, lParam);
     case kGetDpiScaledSize:
       *reinterpret_cast<SIZE*>(lParam) = FrameSize(DpiOfDpiChanged(wParam));
       return TRUE;

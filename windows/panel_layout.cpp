@@ -38,13 +38,12 @@ PanelLayout PanelLayoutAt(int dpi) noexcept {
 PanelMove PanelAfterDpiChange(const RECT& suggested, int oldDpi, int newDpi, bool dragging,
                               POINT cursor, POINT grab) noexcept {
   const SIZE size = PanelLayoutAt(newDpi).size;
-  PanelMove move = {{suggested.left, suggested.top, suggested.left + size.cx,
-                     suggested.top + size.cy},
-                    grab};
+  PanelMove move = {
+      {suggested.left, suggested.top, suggested.left + size.cx, suggested.top + size.cy}, grab};
   if (!dragging || oldDpi <= 0) return move;
   move.grab = {MulDiv(grab.x, newDpi, oldDpi), MulDiv(grab.y, newDpi, oldDpi)};
-  move.rect = {cursor.x - move.grab.x, cursor.y - move.grab.y,
-               cursor.x - move.grab.x + size.cx, cursor.y - move.grab.y + size.cy};
+  move.rect = {cursor.x - move.grab.x, cursor.y - move.grab.y, cursor.x - move.grab.x + size.cx,
+               cursor.y - move.grab.y + size.cy};
   return move;
 }
 

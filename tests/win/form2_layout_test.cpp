@@ -122,8 +122,9 @@ TEST_P(Form2Layout, AtEachDpiEveryControlFitsAndNoCaptionIsCut) {
       const RECT rect = ScreenRect(child);
       wchar_t windowClass[16] = {};
       GetClassNameW(child, windowClass, 16);
-      const bool pushButton = lstrcmpiW(windowClass, L"Button") == 0 &&
-                              (GetWindowLongPtrW(child, GWL_STYLE) & BS_TYPEMASK) <= BS_DEFPUSHBUTTON;
+      const bool pushButton =
+          lstrcmpiW(windowClass, L"Button") == 0 &&
+          (GetWindowLongPtrW(child, GWL_STYLE) & BS_TYPEMASK) <= BS_DEFPUSHBUTTON;
       for (HWND other : Children(page->hWnd())) {
         RECT both = {};
         const RECT otherRect = ScreenRect(other);
@@ -193,9 +194,9 @@ void ExpectRect(const RECT& got, const RECT& expected) {
 }
 
 TEST(Form2LayoutRule, ACutCaptionGrowsWiderThenDownWithoutCoveringAnother) {
-  const RECT label7 = PixelsAt(DialogDesign(kIdForm2Label7), 96);   // 103 x 14, "Hodnoty"
-  const RECT label4 = PixelsAt(DialogDesign(kIdForm2Label4), 96);   // beside Label5
-  const RECT label6 = PixelsAt(DialogDesign(kIdForm2Label6), 96);   // under Label5
+  const RECT label7 = PixelsAt(DialogDesign(kIdForm2Label7), 96);  // 103 x 14, "Hodnoty"
+  const RECT label4 = PixelsAt(DialogDesign(kIdForm2Label4), 96);  // beside Label5
+  const RECT label6 = PixelsAt(DialogDesign(kIdForm2Label6), 96);  // under Label5
   const RECT label5 = PixelsAt(DialogDesign(kIdForm2Label5), 96);
   const RECT hodnotapx = PixelsAt(DialogDesign(kIdHodnotapx), 96);  // under Label7
   const RECT page = PixelsAt(DialogDesign(kIdFrame3), 96);
