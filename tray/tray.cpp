@@ -74,7 +74,7 @@ void OnTrayLeftButtonUp() noexcept {
 
 // The menu opens at the pointer, or at the icon when the pointer is off it (the icon chosen from
 // the keyboard). The shell tells the icon's place in physical pixels, as the pointer is read
-// here; the menu takes the points the program's windows are placed in. One opened at the icon
+// here and as the menu, in a per-monitor aware program, takes its point. One opened at the icon
 // and closed without a choice gives the keyboard back to the notification area.
 void OnTrayRightButtonUp() noexcept {
   if (TrayMenu == nullptr) return;
@@ -84,7 +84,6 @@ void OnTrayRightButtonUp() noexcept {
   const std::optional<POINT> atIcon =
       MenuAtIcon(pointer, TrayIconRect(TrayData.hWnd, TrayData.uID));
   POINT at = atIcon.value_or(POINT{});
-  if (atIcon) PhysicalToLogicalPoint(TrayData.hWnd, &at);
   const bool chosen = HookedForm->PopupMenu(*TrayMenu, atIcon ? &at : nullptr);
   if (atIcon && !chosen) {
     TrayData.uFlags = 0;

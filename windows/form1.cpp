@@ -10,7 +10,8 @@
 // turns off.
 // Image1, the mouse area over the whole window (its left edge 15 twips in), drags the panel
 // with the left button alone and hides it on a double-click. A panel the user has not dragged
-// follows the work area; none is ever left off every monitor.
+// follows the work area; none is ever left off every monitor. Its size, fonts and label places
+// follow the DPI of its monitor (windows/panel_layout.h); its place on the screen is in pixels.
 //
 // What must stay true: start-up and shut-down run in their fixed order (Form_Load,
 // Form_Unload); Form_Load is where Form2 and ff are created, and nothing refers to them before;
@@ -30,9 +31,11 @@
 #include "windows/constants.h"
 #include "windows/control_ids.h"
 #include "windows/cursor.h"
+#include "windows/dpi.h"
 #include "windows/form2.h"
 #include "windows/geometry.h"
 #include "windows/locale.h"
+#include "windows/panel_layout.h"
 #include "windows/session_notices.h"
 
 namespace velmora {
@@ -40,13 +43,6 @@ namespace velmora {
 namespace {
 
 Form1 gForm1;
-
-// Designer layout, twips.
-constexpr Layout kLabel1Layout = {120, 30, 1950, 255};
-constexpr Layout kImage1Layout = {15, 0, 1995, 1005};
-constexpr Layout kLabelkmLayout = {30, 765, 1905, 225};
-constexpr Layout kLablethLayout = {45, 495, 1815, 225};
-constexpr Layout kErLayout = {150, 240, 1635, 210};
 
 std::string VersionText() {
   return IntegerText(VELMORA_VERSION_MAJOR) + "." + IntegerText(VELMORA_VERSION_MINOR);
@@ -111,17 +107,57 @@ StartResult Form1::Load(UINT saveInterval) noexcept {
   return Form_Load() ? StartResult::kStarted : StartResult::kNoWindow;
 }
 
+// The labels are made, then laid out with the panel for the DPI of its monitor.
 bool Form1::CreateControls() noexcept {
-  titleFont_ = CreateFormFont(true);
-  labelFont_ = CreateFormFont(false);
   HWND form = Form::hWnd();
+  constexpr Layout kLaidOutLater = {0, 0, 0, 0};
   er.SetForeColor(kLabelDesignForeColor);
-  return er.Create(form, kIdEr, kErLayout, "souradnice", SS_CENTER, labelFont_.get()) &&
-         lableth.Create(form, kIdLableth, kLablethLayout, "delka v px", SS_CENTER,
-                        labelFont_.get()) &&
-         labelkm.Create(form, kIdLabelkm, kLabelkmLayout, "delka v km", SS_CENTER,
-                        labelFont_.get()) &&
-         Label1.Create(form, kIdLabel1, kLabel1Layout, "Velmora v", SS_LEFT, titleFont_.get());
+  const bool created =
+      er.Create(form, kIdEr, kLaidOutLater, "souradnice", SS_CENTER, nullptr) &&
+      lableth.Create(form, kIdLableth, kLaidOutLater, "delka v px", SS_CENTER, nullptr) &&
+      labelkm.Create(form, kIdLabelkm, kLaidOutLater, "delka v km", SS_CENTER, nullptr) &&
+      Label1.Create(form, kIdLabel1, kLaidOutLater, "Velmora v", SS_LEFT, nullptr);
+  if (!created) return false;
+  LayOut(WindowDpi(form));
+  const SIZE size = PanelLayoutAt(dpi_).size;
+  SetWindowPos(form, nullptr, 0, 0, size.cx, size.cy, SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
+  return true;
+}
+
+// Fonts made for `dpi` and the labels in their places; the old fonts go once the labels have
+// the new ones. A font the system will not make leaves the labels the one they have.
+void Form1::LayOut(int dpi) noexcept {
+  UniqueFont title = CreateFormFont(true, dpi);
+  UniqueFont label = CreateFormFont(false, dpi);
+  const PanelLayout layout = PanelLayoutAt(dpi);
+  er.Place(layout.er, label.get());
+  lableth.Place(layout.lableth, label.get());
+  labelkm.Place(layout.labelkm, label.get());
+  Label1.Place(layout.label1, title.get());
+  if (title) titleFont_ = std::move(title);
+  if (label) labelFont_ = std::move(label);
+  dpi_ = dpi;
+}
+
+// The panel reached a monitor of another DPI, or its monitor's DPI changed: the place Windows
+// suggests, at the size of the new DPI (given for WM_GETDPISCALEDSIZE), new fonts and labels.
+// In its own drag the grab offset is scaled by new over old, so that the grabbed point stays
+// under the cursor and the panel does not flip back over the monitors' edge. A panel the user
+// has not dragged goes to its corner again, whose margin follows the DPI.
+void Form1::OnDpiChanged(int dpi, const RECT& suggested) noexcept {
+  if (dpi <= 0) return;
+  const int old = dpi_;
+  LayOut(dpi);
+  ScreenPoint cursor;
+  const bool dragging = image1Captured_ && LogicalCursorPosition(cursor);
+  const PanelMove move =
+      PanelAfterDpiChange(suggested, old, dpi, dragging, {cursor.x, cursor.y}, {GrabX, GrabY});
+  GrabX = move.grab.x;
+  GrabY = move.grab.y;
+  SetWindowPos(Form::hWnd(), nullptr, move.rect.left, move.rect.top,
+               move.rect.right - move.rect.left, move.rect.bottom - move.rect.top,
+               SWP_NOZORDER | SWP_NOACTIVATE);
+  if (!dragged_) OnDesktopChange();
 }
 
 LRESULT Form1::WindowProc(UINT message, WPARAM wParam, LPARAM lParam) noexcept {
@@ -181,6 +217,12 @@ LRESULT Form1::WindowProc(UINT message, WPARAM wParam, LPARAM lParam) noexcept {
       break;
     case WM_CLOSE:
       Unload();
+      return 0;
+    case kGetDpiScaledSize:
+      *reinterpret_cast<SIZE*>(lParam) = PanelLayoutAt(DpiOfDpiChanged(wParam)).size;
+      return TRUE;
+    case WM_DPICHANGED:
+      OnDpiChanged(DpiOfDpiChanged(wParam), *reinterpret_cast<const RECT*>(lParam));
       return 0;
     case WM_POWERBROADCAST:
       OnPowerBroadcast(wParam, lParam);
@@ -415,8 +457,9 @@ BOOL Form1::OnQueryEndSession() noexcept {
 }
 
 void Form1::Image1_MouseDown(int, int, double x, double y) noexcept {
-  GrabX = RoundToInt32(x / Screen::TwipsPerPixelX()).value_or(0);
-  GrabY = RoundToInt32(y / Screen::TwipsPerPixelY()).value_or(0);
+  const double tpp = TwipsPerPixelFromDpi(dpi_);
+  GrabX = RoundToInt32(x / tpp).value_or(0);
+  GrabY = RoundToInt32(y / tpp).value_or(0);
 }
 
 void Form1::Image1_MouseMove(int button, int, double, double) noexcept {
@@ -534,24 +577,21 @@ void Form1::ShowAsked() noexcept {
 }
 
 bool Form1::InImage1(LPARAM at) const noexcept {
-  const double x = Image1X(at);
-  const double y = Image1Y(at);
-  return x >= 0 && y >= 0 && x < kImage1Layout.width && y < kImage1Layout.height;
+  const POINT point = {GET_X_LPARAM(at), GET_Y_LPARAM(at)};
+  const RECT image1 = PanelLayoutAt(dpi_).image1;
+  return PtInRect(&image1, point) != FALSE;
 }
 
-// Mouse position relative to Image1, in twips.
+// Mouse position relative to Image1, in twips at the panel's DPI.
 double Form1::Image1X(LPARAM at) const noexcept {
-  const double tpp = Screen::TwipsPerPixelX();
-  return (GET_X_LPARAM(at) - PixelsFromTwips(kImage1Layout.left, tpp)) * tpp;
+  return (GET_X_LPARAM(at) - PanelLayoutAt(dpi_).image1.left) * TwipsPerPixelFromDpi(dpi_);
 }
 
 double Form1::Image1Y(LPARAM at) const noexcept {
-  const double tpp = Screen::TwipsPerPixelY();
-  return (GET_Y_LPARAM(at) - PixelsFromTwips(kImage1Layout.top, tpp)) * tpp;
+  return (GET_Y_LPARAM(at) - PanelLayoutAt(dpi_).image1.top) * TwipsPerPixelFromDpi(dpi_);
 }
 
-// Topmost and shown without taking the focus, then into the bottom-right corner. Twips become
-// pixels by the screen's twips per pixel, so the panel keeps its size at any dpi.
+// Topmost and shown without taking the focus, then into the bottom-right corner.
 void Form1::ShowInCorner() noexcept {
   const double tx = Screen::TwipsPerPixelX();
   const double ty = Screen::TwipsPerPixelY();
@@ -571,9 +611,10 @@ PixelRect Form1::CornerPlace() const noexcept {
   SystemParametersInfoW(SPI_GETWORKAREA, 0, &work, 0);
   RECT panel = {};
   GetWindowRect(Form::hWnd(), &panel);
+  // The margins are the panel's, at its DPI; the screen's pixels are physical.
+  const double tpp = TwipsPerPixelFromDpi(dpi_);
   return PanelPlace(screenWidth, screenHeight, panel.right - panel.left, panel.bottom - panel.top,
-                    Screen::TwipsPerPixelX(), Screen::TwipsPerPixelY(),
-                    {work.left, work.top, work.right, work.bottom});
+                    tpp, tpp, {work.left, work.top, work.right, work.bottom});
 }
 
 // The screen, the monitors or the taskbar changed, or the panel is being shown: the panel is

@@ -62,6 +62,8 @@ class Form1 final : public Form {
  private:
   LRESULT WindowProc(UINT message, WPARAM wParam, LPARAM lParam) noexcept override;
   bool CreateControls() noexcept;
+  void LayOut(int dpi) noexcept;
+  void OnDpiChanged(int dpi, const RECT& suggested) noexcept;
 
   bool Form_Load() noexcept;
   void Form_Unload() noexcept override;
@@ -132,6 +134,7 @@ class Form1 final : public Form {
   LRESULT timerWakeups_ = 0;
   LRESULT pointerInputs_ = 0;
 #endif
+  int dpi_ = 0;  // the DPI the panel is laid out for
   UniqueFont titleFont_;
   UniqueFont labelFont_;
 };

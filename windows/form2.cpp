@@ -11,6 +11,10 @@
 // objects hold the fields, and the common controls, which would cost the panel megabytes, are
 // not loaded at all. While the dialog is hidden its live values are held, not painted.
 //
+// It is laid out for the DPI of its monitor: built for the panel's when first shown, and again
+// on WM_DPICHANGED, each control with the font made for that DPI and its caption given the room
+// that font needs (windows/dialog_layout.h).
+//
 // What must stay true: Command1 is IDOK and Command2 IDCANCEL, so Enter and Esc work through
 // the message loop's IsDialogMessage; the close box acts as Storno and never ends the program;
 // a failed save is told to the user and the dialog stays open; Storno changes nothing in the
@@ -30,6 +34,8 @@
 #include "windows/apistuff.h"
 #include "windows/constants.h"
 #include "windows/control_ids.h"
+#include "windows/dialog_layout.h"
+#include "windows/dpi.h"
 #include "windows/form1.h"
 #include "windows/geometry.h"
 #include "windows/startup_registry.h"
@@ -43,40 +49,6 @@ static_assert(kIdCommand1 == IDOK && kIdCommand2 == IDCANCEL,
 namespace {
 
 Form2 gForm2;
-
-// Designer layout, twips; controls in a frame are placed relative to the frame.
-constexpr Layout kCommand3Layout = {120, 60, 975, 315};
-constexpr Layout kCommand4Layout = {1125, 60, 975, 315};
-constexpr Layout kCommand5Layout = {2145, 60, 975, 315};
-constexpr Layout kCommand1Layout = {2715, kForm2ButtonRowTop, 870, kForm2ButtonHeight};
-constexpr Layout kCommand2Layout = {3630, kForm2ButtonRowTop, 870, kForm2ButtonHeight};
-constexpr Layout kFrame1Layout = {120, 495, kForm2PageWidth, kForm2PageHeight};
-constexpr Layout kCheck1Layout = {180, 345, 1935, 570};
-constexpr Layout kCheck2Layout = {2385, 345, 1650, 570};
-constexpr Layout kLabel1Layout = {690, 1140, 1110, 240};
-constexpr Layout kLabel2Layout = {2865, 1140, 1110, 240};
-constexpr Layout kText1Layout = {255, 1395, 525, 315};
-constexpr Layout kText2Layout = {885, 1395, 525, 315};
-constexpr Layout kText3Layout = {1515, 1395, 525, 315};
-constexpr Layout kText4Layout = {2430, 1395, 525, 315};
-constexpr Layout kText5Layout = {3060, 1395, 525, 315};
-constexpr Layout kText6Layout = {3690, 1395, 525, 315};
-constexpr Layout kShape1Layout = {300, 1800, 1620, 255};
-constexpr Layout kShape2Layout = {2490, 1800, 1620, 255};
-constexpr Layout kCommand7Layout = {2010, 1785, 375, 315};
-constexpr Layout kStartWithWindowsLayout = {180, 2190, 4000, 255};
-constexpr Layout kFrame2Layout = {105, kForm2LowestPageTop, kForm2PageWidth, kForm2PageHeight};
-constexpr Layout kLabel3Layout = {120, 270, 4125, 705};
-constexpr Layout kLabel4Layout = {75, 1110, 2130, 675};
-constexpr Layout kLabel5Layout = {2205, 1005, 2130, 975};
-constexpr Layout kLabel6Layout = {2685, 2010, 1605, 180};
-constexpr Layout kFrame3Layout = {105, 525, kForm2PageWidth, kForm2PageHeight};
-constexpr Layout kLabel7Layout = {225, 300, 1545, 210};
-constexpr Layout kHodnotapxLayout = {150, 540, 4050, 390};
-constexpr Layout kLabel8Layout = {225, 915, 1755, 285};
-constexpr Layout kHodnotakmLayout = {180, 1185, 4050, 390};
-constexpr Layout kCommand6Layout = {1500, 1845, 1395, 315};
-// Line1 from (2235, 240) to (2235, 1005), Line2 from (2250, 255) to (2250, 1020).
 
 // Loads the common controls with the tooltip class; false when they cannot be had. Loaded by
 // name rather than imported, so that start-up does not load them.
@@ -124,6 +96,7 @@ bool Form2::Load() noexcept {
                          CP1250("Nastavení"),
                          owner_.get()};
   if (!CreateFormWindow(design)) return false;
+  dpi_ = WindowDpi(hWnd());
   Shape1.SetFillColor(kSwatchDesignColor);
   Shape2.SetFillColor(kSwatchDesignColor);
   Form_Load();
@@ -145,86 +118,170 @@ TextBox& Form2::ColourText(int index) noexcept {
 // The controls' windows, in the look of the common controls 6. Creation order is the tab order.
 bool Form2::CreateControls() noexcept {
   const CommonControlsLook look;
-  font_ = CreateFormFont(false);
+  font_ = CreateFormFont(false, dpi_);
   HFONT font = font_.get();
   HWND form = hWnd();
   const bool created =
-      Command3.Create(form, kIdCommand3, kCommand3Layout, CP1250("Nastavení"), false, font) &&
-      Command4.Create(form, kIdCommand4, kCommand4Layout, "Informace", false, font) &&
-      Command5.Create(form, kIdCommand5, kCommand5Layout, "Hodnoty", false, font) &&
+      Command3.Create(form, kIdCommand3, DialogDesign(kIdCommand3), CP1250("Nastavení"), false,
+                      font) &&
+      Command4.Create(form, kIdCommand4, DialogDesign(kIdCommand4), "Informace", false, font) &&
+      Command5.Create(form, kIdCommand5, DialogDesign(kIdCommand5), "Hodnoty", false, font) &&
       CreateFrame1(font) && CreateFrame2(font) && CreateFrame3(font) &&
-      Command1.Create(form, kIdCommand1, kCommand1Layout, "Ok", true, font) &&
-      Command2.Create(form, kIdCommand2, kCommand2Layout, "Storno", false, font);
+      Command1.Create(form, kIdCommand1, DialogDesign(kIdCommand1), "Ok", true, font) &&
+      Command2.Create(form, kIdCommand2, DialogDesign(kIdCommand2), "Storno", false, font);
   if (created) AddTips();
   return created;
 }
 
 bool Form2::CreateFrame1(HFONT font) noexcept {
-  if (!Frame1.Create(hWnd(), kIdFrame1, kFrame1Layout, CP1250("Nastavení"), font)) return false;
+  if (!Frame1.Create(hWnd(), kIdFrame1, DialogDesign(kIdFrame1), CP1250("Nastavení"), font)) {
+    return false;
+  }
   HWND page = Frame1.hWnd();
   const bool created =
-      Check1.Create(page, kIdCheck1, kCheck1Layout,
-                    CP1250("Při startu přičítat k minulé hodnotě"),
-                    BoxSide::kRight, font) &&
-      Check2.Create(page, kIdCheck2, kCheck2Layout, CP1250("Spouštět minimalizavané"),
+      Check1.Create(page, kIdCheck1, DialogDesign(kIdCheck1),
+                    CP1250("Při startu přičítat k minulé hodnotě"), BoxSide::kRight, font) &&
+      Check2.Create(page, kIdCheck2, DialogDesign(kIdCheck2), CP1250("Spouštět minimalizavané"),
                     BoxSide::kLeft, font) &&
-      Text1.Create(page, kIdText1, kText1Layout, kColourTextMaxLength, kTintRed, font) &&
-      Text2.Create(page, kIdText2, kText2Layout, kColourTextMaxLength, kTintGreen, font) &&
-      Text3.Create(page, kIdText3, kText3Layout, kColourTextMaxLength, kTintBlue, font) &&
-      Text4.Create(page, kIdText4, kText4Layout, kColourTextMaxLength, kTintRed, font) &&
-      Text5.Create(page, kIdText5, kText5Layout, kColourTextMaxLength, kTintGreen, font) &&
-      Text6.Create(page, kIdText6, kText6Layout, kColourTextMaxLength, kTintBlue, font) &&
-      Command7.Create(page, kIdCommand7, kCommand7Layout, "<>", false, font) &&
-      Line1.Create(page, kIdLine1, 2235, 240, 2235, 1005, kLine1SysColour) &&
-      Line2.Create(page, kIdLine2, 2250, 255, 2250, 1020, kLine2SysColour) &&
-      Label1.Create(page, kIdForm2Label1, kLabel1Layout, CP1250("Barva pozadí"), SS_LEFT, font) &&
-      Label2.Create(page, kIdForm2Label2, kLabel2Layout, "Barva textu", SS_LEFT, font) &&
-      Shape1.Create(page, kIdShape1, kShape1Layout) &&
-      Shape2.Create(page, kIdShape2, kShape2Layout) &&
-      StartWithWindows.Create(page, kIdStartWithWindows, kStartWithWindowsLayout,
+      Text1.Create(page, kIdText1, DialogDesign(kIdText1), kColourTextMaxLength, kTintRed, font) &&
+      Text2.Create(page, kIdText2, DialogDesign(kIdText2), kColourTextMaxLength, kTintGreen,
+                   font) &&
+      Text3.Create(page, kIdText3, DialogDesign(kIdText3), kColourTextMaxLength, kTintBlue, font) &&
+      Text4.Create(page, kIdText4, DialogDesign(kIdText4), kColourTextMaxLength, kTintRed, font) &&
+      Text5.Create(page, kIdText5, DialogDesign(kIdText5), kColourTextMaxLength, kTintGreen,
+                   font) &&
+      Text6.Create(page, kIdText6, DialogDesign(kIdText6), kColourTextMaxLength, kTintBlue, font) &&
+      Command7.Create(page, kIdCommand7, DialogDesign(kIdCommand7), "<>", false, font) &&
+      Line1.Create(page, kIdLine1, DialogDesign(kIdLine1), kLine1SysColour) &&
+      Line2.Create(page, kIdLine2, DialogDesign(kIdLine2), kLine2SysColour) &&
+      Label1.Create(page, kIdForm2Label1, DialogDesign(kIdForm2Label1), CP1250("Barva pozadí"),
+                    SS_LEFT, font) &&
+      Label2.Create(page, kIdForm2Label2, DialogDesign(kIdForm2Label2), "Barva textu", SS_LEFT,
+                    font) &&
+      Shape1.Create(page, kIdShape1, DialogDesign(kIdShape1)) &&
+      Shape2.Create(page, kIdShape2, DialogDesign(kIdShape2)) &&
+      StartWithWindows.Create(page, kIdStartWithWindows, DialogDesign(kIdStartWithWindows),
                               CP1250("Spouštět při startu Windows"), BoxSide::kLeft, font);
   Frame1.Complete();
   return created;
 }
 
 bool Form2::CreateFrame2(HFONT font) noexcept {
-  if (!Frame2.Create(hWnd(), kIdFrame2, kFrame2Layout, "Informace", font)) return false;
+  if (!Frame2.Create(hWnd(), kIdFrame2, DialogDesign(kIdFrame2), "Informace", font)) return false;
   HWND page = Frame2.hWnd();
   const bool created =
-      Label3.Create(page, kIdForm2Label3, kLabel3Layout,
+      Label3.Create(page, kIdForm2Label3, DialogDesign(kIdForm2Label3),
                     CP1250("Zdravím příznivce zajímavých prográmků. Tento byl vytvořen za "
                            "účelem pobavit se představte si že za den lze najezdit až půl "
                            "kilometru. :-)"),
                     SS_CENTER, font) &&
-      Label4.Create(page, kIdForm2Label4, kLabel4Layout,
+      Label4.Create(page, kIdForm2Label4, DialogDesign(kIdForm2Label4),
                     CP1250("Hodnoty jsou zobrazeny v pixelech a v kilometrech zaokroulených "
                            "na decimetry."),
                     SS_LEFT, font) &&
-      Label5.Create(page, kIdForm2Label5, kLabel5Layout,
+      Label5.Create(page, kIdForm2Label5, DialogDesign(kIdForm2Label5),
                     CP1250("Barvy zadábejte dle stupnice RGB nebude li barva zorbrazitelná "
                            "nastaví se jako aktuální defalutní barva programu"),
                     SS_LEFT, font) &&
-      Label6.Create(page, kIdForm2Label6, kLabel6Layout, "autor@example.org", SS_LEFT,
-                    font);
+      Label6.Create(page, kIdForm2Label6, DialogDesign(kIdForm2Label6), "autor@example.org",
+                    SS_LEFT, font);
   Frame2.Complete();
   return created;
 }
 
 bool Form2::CreateFrame3(HFONT font) noexcept {
-  if (!Frame3.Create(hWnd(), kIdFrame3, kFrame3Layout, "Hodnoty", font)) return false;
+  if (!Frame3.Create(hWnd(), kIdFrame3, DialogDesign(kIdFrame3), "Hodnoty", font)) return false;
   HWND page = Frame3.hWnd();
   const bool created =
-      Label7.Create(page, kIdForm2Label7, kLabel7Layout, "Hodnota v pixelech :", SS_LEFT,
-                    font) &&
-      hodnotapx.Create(page, kIdHodnotapx, kHodnotapxLayout, hodnotapx.Caption(), SS_CENTER,
-                       font) &&
-      Label8.Create(page, kIdForm2Label8, kLabel8Layout, "Hodnota v kilometrech :", SS_LEFT,
-                    font) &&
-      hodnotakm.Create(page, kIdHodnotakm, kHodnotakmLayout, hodnotakm.Caption(), SS_CENTER,
-                       font) &&
-      Command6.Create(page, kIdCommand6, kCommand6Layout, "Vynuloavat", false, font);
+      Label7.Create(page, kIdForm2Label7, DialogDesign(kIdForm2Label7),
+                    "Hodnota v pixelech :", SS_LEFT, font) &&
+      hodnotapx.Create(page, kIdHodnotapx, DialogDesign(kIdHodnotapx), hodnotapx.Caption(),
+                       SS_CENTER, font) &&
+      Label8.Create(page, kIdForm2Label8, DialogDesign(kIdForm2Label8),
+                    "Hodnota v kilometrech :", SS_LEFT, font) &&
+      hodnotakm.Create(page, kIdHodnotakm, DialogDesign(kIdHodnotakm), hodnotakm.Caption(),
+                       SS_CENTER, font) &&
+      Command6.Create(page, kIdCommand6, DialogDesign(kIdCommand6), "Vynuloavat", false, font);
   Frame3.Complete();
   return created;
+}
+
+namespace {
+
+// Captions measured with the font they are to get, in the dialog's controls.
+class ControlCaptions final : public CaptionMeasure {
+ public:
+  ControlCaptions(Form2& dialog, HFONT font) : dialog_(dialog), font_(font) {}
+  SIZE Needs(int id, int width) const override {
+    HWND control = nullptr;
+    for (const DialogItem& item : kDialogItems) {
+      if (item.id != id) continue;
+      HWND parent = item.parent == 0 ? dialog_.hWnd() : GetDlgItem(dialog_.hWnd(), item.parent);
+      control = GetDlgItem(parent, id);
+    }
+    return control != nullptr ? StaticTextNeeds(control, font_, width) : SIZE{0, 0};
+  }
+
+ private:
+  Form2& dialog_;
+  HFONT font_;
+};
+
+}  // namespace
+
+Control* Form2::ControlOf(int id) noexcept {
+  Control* const controls[] = {
+      &Command3,  &Command4, &Command5,  &Check1,   &Check2,   &StartWithWindows, &Text1,  &Text2,
+      &Text3,     &Text4,    &Text5,     &Text6,    &Command7, &Shape1,           &Shape2, &Line1,
+      &Line2,     &Label1,   &Label2,    &Label3,   &Label4,   &Label5,           &Label6, &Label7,
+      &hodnotapx, &Label8,   &hodnotakm, &Command6, &Command1, &Command2};
+  // Every row of the layout but the three pages, which LayOut places as frames.
+  static_assert(std::size(controls) + 3 == std::size(kDialogItems), "a control for every row");
+  for (Control* control : controls) {
+    if (control->hWnd() != nullptr && GetDlgCtrlID(control->hWnd()) == id) return control;
+  }
+  return nullptr;
+}
+
+// The old font stays until every control has the new one; a font the system will not make
+// leaves them the one they have, which the captions are then measured with.
+void Form2::LayOut(int dpi) noexcept {
+  UniqueFont font = CreateFormFont(false, dpi);
+  const ControlCaptions captions(*this, font ? font.get() : font_.get());
+  for (const PlacedItem& item : DialogLayout(dpi, captions)) {
+    Frame* const page = item.id == kIdFrame1   ? &Frame1
+                        : item.id == kIdFrame2 ? &Frame2
+                        : item.id == kIdFrame3 ? &Frame3
+                                               : nullptr;
+    if (page != nullptr) {
+      page->Place(item.rect, font.get());
+    } else if (Control* control = ControlOf(item.id)) {
+      control->Place(item.rect, font.get());
+    }
+  }
+  if (tips_ != nullptr && font) {
+    SendMessageW(tips_, WM_SETFONT, reinterpret_cast<WPARAM>(font.get()), FALSE);
+  }
+  if (font) font_ = std::move(font);
+  dpi_ = dpi;
+}
+
+// The window's size around the client area at `dpi`.
+SIZE Form2::FrameSize(int dpi) const noexcept {
+  const SIZE client = DialogClientSize(dpi);
+  RECT frame = {0, 0, client.cx, client.cy};
+  FrameAroundClient(frame, static_cast<DWORD>(GetWindowLongPtrW(hWnd(), GWL_STYLE)),
+                    static_cast<DWORD>(GetWindowLongPtrW(hWnd(), GWL_EXSTYLE)), dpi);
+  return {frame.right - frame.left, frame.bottom - frame.top};
+}
+
+// Another monitor's DPI: the place Windows suggests (its size is FrameSize's, given for
+// WM_GETDPISCALEDSIZE where Windows asks), fonts and controls for the new DPI.
+void Form2::OnDpiChanged(int dpi, const RECT& suggested) noexcept {
+  if (dpi <= 0) return;
+  LayOut(dpi);
+  SetWindowPos(hWnd(), nullptr, suggested.left, suggested.top, suggested.right - suggested.left,
+               suggested.bottom - suggested.top, SWP_NOZORDER | SWP_NOACTIVATE);
 }
 
 // Tooltips of the check boxes and the colour texts.
@@ -298,6 +355,13 @@ LRESULT Form2::WindowProc(UINT message, WPARAM wParam, LPARAM lParam) noexcept {
     case WM_CLOSE:  // the close box acts as Storno
       Command2_Click();
       return 0;
+    case WM_NCCREATE: ScaleNonClientArea(hWnd()); return DefaultProc(message, wParam, lParam);
+    case kGetDpiScaledSize:
+      *reinterpret_cast<SIZE*>(lParam) = FrameSize(DpiOfDpiChanged(wParam));
+      return TRUE;
+    case WM_DPICHANGED:
+      OnDpiChanged(DpiOfDpiChanged(wParam), *reinterpret_cast<const RECT*>(lParam));
+      return 0;
     case DM_GETDEFID:
       return MAKELRESULT(kIdCommand1, DC_HASDEFID);
     default:
@@ -328,7 +392,16 @@ void Form2::ShowPage(Frame& page) noexcept {
 void Form2::ShowDialog() noexcept {
   if (!Visible()) StartWithWindows.SetValue(StartsWithWindowsNow() ? 1 : 0);
   if (!placed_ && !CreateControls()) return;
-  if (!placed_ || MonitorFromWindow(hWnd(), MONITOR_DEFAULTTONULL) == nullptr) PlaceBesidePanel();
+  if (!placed_ || MonitorFromWindow(hWnd(), MONITOR_DEFAULTTONULL) == nullptr) {
+    // Made for the panel's monitor, where it opens; a move onto another one lays it out again.
+    HWND panel = GetForm1().hWnd();
+    const int dpi = WindowDpi(panel != nullptr ? panel : hWnd());
+    LayOut(dpi);
+    const SIZE frame = FrameSize(dpi);
+    SetWindowPos(hWnd(), nullptr, 0, 0, frame.cx, frame.cy,
+                 SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
+    PlaceBesidePanel();
+  }
   placed_ = true;
   GetForm1().ShowCurrentTotal();  // the page "Hodnoty" shows the total as it is now
   Show();

@@ -67,6 +67,10 @@ class Form2 final : public Form {
   void PlaceBesidePanel() noexcept;
   void ShowPage(Frame& page) noexcept;
   void ApplyStartWithWindows() noexcept;
+  // Fonts and places of every control for `dpi`, the tooltips' font too.
+  void LayOut(int dpi) noexcept;
+  SIZE FrameSize(int dpi) const noexcept;
+  Control* ControlOf(int id) noexcept;
 
   void Form_Load() noexcept;
   void Form_Activate() noexcept;
@@ -83,9 +87,11 @@ class Form2 final : public Form {
   LRESULT OnCtlColorStatic(UINT message, WPARAM wParam, LPARAM lParam) noexcept;
   void OnActivate(bool active) noexcept;
   void OnShowWindow(bool shown) noexcept;
+  void OnDpiChanged(int dpi, const RECT& suggested) noexcept;
 
   UniqueWindow owner_;  // hidden; see Load
   UniqueFont font_;
+  int dpi_ = 0;  // the DPI the controls are laid out for
   HWND tips_ = nullptr;
   HWND lastFocus_ = nullptr;
   bool placed_ = false;

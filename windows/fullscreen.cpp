@@ -98,6 +98,18 @@ bool FullScreenOver(HWND foreground, HWND panel) noexcept {
   return IsFullScreen(facts);
 }
 
+// Whether `window`, the one the panel stepped aside from, is still shown, not minimised, and
+// covers the monitor that holds `panel`.
+bool StillCovers(HWND window, HWND panel) noexcept {
+  RECT rect = {};
+  MONITORINFO info = {};
+  info.cbSize = sizeof info;
+  return IsWindow(window) && IsWindowVisible(window) && !IsIconic(window) &&
+         GetWindowRect(window, &rect) &&
+         GetMonitorInfoW(MonitorFromWindow(panel, MONITOR_DEFAULTTONEAREST), &info) &&
+         Covers(PixelRectOf(rect), PixelRectOf(info.rcMonitor));
+}
+
 void CALLBACK OnForegroundChange(HWINEVENTHOOK, DWORD, HWND, LONG, LONG, DWORD, DWORD) {
   if (gWatch != nullptr) gWatch->Look();
 }
@@ -111,7 +123,8 @@ bool IsFullScreen(const ForegroundFacts& facts) noexcept {
          Covers(facts.window, facts.monitor);
 }
 
-PanelStepAside::Act PanelStepAside::Look(std::uintptr_t foreground, bool fullScreen) noexcept {
+PanelStepAside::Act PanelStepAside::Look(std::uintptr_t foreground, bool fullScreen,
+                                         bool elsewhere, bool asideStillCovers) noexcept {
   if (userAsked_) {
     // No window in front is the moment between two, not a change of the foreground.
     if (foreground == shownOver_ || foreground == 0) return Act::kNothing;
@@ -122,7 +135,7 @@ PanelStepAside::Act PanelStepAside::Look(std::uintptr_t foreground, bool fullScr
     asideFrom_ = foreground;
     return Act::kStepAside;
   }
-  if (asideFrom_ == 0) return Act::kNothing;
+  if (asideFrom_ == 0 || (elsewhere && asideStillCovers)) return Act::kNothing;
   asideFrom_ = 0;
   return Act::kComeBack;
 }
@@ -169,8 +182,19 @@ void FullScreenWatch::Stop() noexcept {
 void FullScreenWatch::Look() noexcept {
   if (panel_ == nullptr) return;
   HWND foreground = GetForegroundWindow();
-  Apply(state_.Look(reinterpret_cast<std::uintptr_t>(foreground),
-                    FullScreenOver(foreground, panel_)));
+  const bool fullScreen = FullScreenOver(foreground, panel_);
+  // Only while the panel stands aside does another monitor's window need a look at the one it
+  // stepped aside from.
+  bool elsewhere = false;
+  bool asideStillCovers = false;
+  if (!fullScreen && state_.Aside() && foreground != nullptr) {
+    elsewhere = MonitorFromWindow(foreground, MONITOR_DEFAULTTONEAREST) !=
+                MonitorFromWindow(panel_, MONITOR_DEFAULTTONEAREST);
+    asideStillCovers =
+        elsewhere && StillCovers(reinterpret_cast<HWND>(state_.AsideFrom()), panel_);
+  }
+  Apply(state_.Look(reinterpret_cast<std::uintptr_t>(foreground), fullScreen, elsewhere,
+                    asideStillCovers));
 }
 
 void FullScreenWatch::UserShowed() noexcept {

@@ -1,6 +1,7 @@
 // The panel steps aside for a full-screen program (a video, a game, a slide show) on its
-// monitor, and comes back by itself when that program leaves full screen, closes or loses the
-// foreground. Stepping aside leaves the panel shown but no longer topmost, at the bottom of the
+// monitor, and comes back by itself when that program leaves full screen, closes, is minimised
+// or loses the foreground to another window on the panel's monitor (a window brought forward
+// on another monitor leaves it aside). Stepping aside leaves the panel shown but no longer topmost, at the bottom of the
 // stack below the full-screen window: a panel the user hid stays hidden, as nothing here shows
 // or hides it.
 //
@@ -43,13 +44,20 @@ class PanelStepAside {
     kComeBack,   // topmost again
   };
 
-  // One look: `foreground` (any id that tells windows apart; 0 for none) and whether it is a
-  // full-screen program (IsFullScreen).
-  Act Look(std::uintptr_t foreground, bool fullScreen) noexcept;
+  // One look: `foreground` (any id that tells windows apart; 0 for none), whether it is a
+  // full-screen program (IsFullScreen), whether it is on another monitor than the panel's
+  // (`elsewhere`), and whether the window the panel stepped aside from is still shown, not
+  // minimised and covering the panel's monitor (`asideStillCovers`). Judged per monitor, as the
+  // shell does: a window brought forward on another monitor leaves the panel aside while that
+  // window still covers its own.
+  Act Look(std::uintptr_t foreground, bool fullScreen, bool elsewhere = false,
+           bool asideStillCovers = false) noexcept;
   // The user asked for the panel (the tray icon's click or Show, a second start) while
   // `foreground` was in front: it is shown over it until the foreground changes.
   Act UserShowed(std::uintptr_t foreground) noexcept;
   bool Aside() const noexcept { return asideFrom_ != 0; }
+  // The full-screen window the panel stepped aside from; 0 when it has not.
+  std::uintptr_t AsideFrom() const noexcept { return asideFrom_; }
 
  private:
   std::uintptr_t asideFrom_ = 0;  // the full-screen window the panel is below

@@ -23,9 +23,9 @@ HANDLE gCommonControlsContext = nullptr;
 
 const wchar_t kFrameClass[] = L"Velmora.Frame";
 
-// The screen's dpi across and down. The system dpi does not change while a system-aware
-// program runs, so each is asked for once: twips are turned into pixels on every mouse move
-// over the panel.
+// The screen's dpi across and down: the system DPI, which does not change while the program
+// runs, so each is asked for once (twips are turned into pixels on every move of the panel).
+// Screen positions convert by it alone; sizes inside a window follow its monitor (PixelsAt).
 int gScreenDpiX = 0;
 int gScreenDpiY = 0;
 
@@ -84,8 +84,35 @@ const wchar_t* FormFontFace(int dpi, bool (*trueTypeInstalled)(const wchar_t* fa
   return kTrueTypeFontFace;
 }
 
-UniqueFont CreateFormFont(bool bold) {
-  const int dpi = ScreenDpi(LOGPIXELSY);
+RECT PixelsAt(const Layout& layout, int dpi) noexcept {
+  const double tpp = TwipsPerPixelFromDpi(dpi);
+  // The edges, each rounded once: controls that touch in twips touch in pixels.
+  return {Px(layout.left, tpp), Px(layout.top, tpp), Px(layout.left + layout.width, tpp),
+          Px(layout.top + layout.height, tpp)};
+}
+
+SIZE StaticTextNeeds(HWND control, HFONT font, int width) noexcept {
+  const LONG_PTR style = GetWindowLongPtrW(control, GWL_STYLE);
+  const LONG_PTR type = style & SS_TYPEMASK;
+  UINT flags = DT_CALCRECT | DT_EXPANDTABS;
+  if (type != SS_LEFTNOWORDWRAP && type != SS_SIMPLE) flags |= DT_WORDBREAK;
+  if (type == SS_CENTER) flags |= DT_CENTER;
+  if (type == SS_RIGHT) flags |= DT_RIGHT;
+  if (style & SS_NOPREFIX) flags |= DT_NOPREFIX;
+  const int length = GetWindowTextLengthW(control);
+  std::vector<wchar_t> text(static_cast<size_t>(length) + 1, L'\0');
+  const int copied = GetWindowTextW(control, text.data(), length + 1);
+  RECT needs = {0, 0, width, 0};
+  HDC dc = GetDC(control);
+  if (dc == nullptr) return {0, 0};
+  HGDIOBJ before = SelectObject(dc, font);
+  DrawTextW(dc, text.data(), copied > 0 ? copied : 0, &needs, flags);
+  SelectObject(dc, before);
+  ReleaseDC(control, dc);
+  return {needs.right - needs.left, needs.bottom - needs.top};
+}
+
+UniqueFont CreateFormFont(bool bold, int dpi) {
   const int height = -MulDiv(kFontSizeHundredthsPt, dpi, 7200);
   return UniqueFont(CreateFontW(height, 0, 0, 0, bold ? FW_BOLD : FW_NORMAL, FALSE, FALSE, FALSE,
                                 kCentralEuropeanCharset, OUT_DEFAULT_PRECIS, CLIP_DEFAULT_PRECIS,
@@ -181,6 +208,14 @@ bool Control::Visible() const noexcept { return hwnd_ != nullptr && IsWindowVisi
 void Control::SetVisible(bool visible) noexcept {
   visible_ = visible;
   if (hwnd_ != nullptr) ShowWindow(hwnd_, visible ? SW_SHOW : SW_HIDE);
+}
+
+void Control::Place(const RECT& pixels, HFONT font) noexcept {
+  if (hwnd_ == nullptr) return;
+  if (font != nullptr) SendMessageW(hwnd_, WM_SETFONT, reinterpret_cast<WPARAM>(font), FALSE);
+  SetWindowPos(hwnd_, nullptr, pixels.left, pixels.top, pixels.right - pixels.left,
+               pixels.bottom - pixels.top, SWP_NOZORDER | SWP_NOACTIVATE);
+  InvalidateRect(hwnd_, nullptr, TRUE);
 }
 
 bool Control::CreateChild(HWND parent, int id, const wchar_t* windowClass, DWORD style,
@@ -346,6 +381,15 @@ void Frame::Complete() noexcept {
   SetWindowPos(groupBox_, HWND_BOTTOM, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
 }
 
+void Frame::Place(const RECT& pixels, HFONT font) noexcept {
+  Control::Place(pixels, font);
+  if (groupBox_ == nullptr) return;
+  if (font != nullptr) SendMessageW(groupBox_, WM_SETFONT, reinterpret_cast<WPARAM>(font), FALSE);
+  SetWindowPos(groupBox_, nullptr, 0, 0, pixels.right - pixels.left, pixels.bottom - pixels.top,
+               SWP_NOZORDER | SWP_NOACTIVATE | SWP_NOMOVE);
+  InvalidateRect(groupBox_, nullptr, TRUE);
+}
+
 bool Shape::Create(HWND parent, int id, const Layout& layout) noexcept {
   return CreateChild(parent, id, L"STATIC", WS_VISIBLE | WS_BORDER, 0, layout, "", nullptr);
 }
@@ -357,16 +401,13 @@ void Shape::SetFillColor(Colour colour) noexcept {
   if (hwnd_ != nullptr) InvalidateRect(hwnd_, nullptr, TRUE);
 }
 
-bool Line::Create(HWND parent, int id, double x1, double y1, double x2, double y2,
-                  int sysColour) noexcept {
+bool Line::Create(HWND parent, int id, const Layout& layout, int sysColour) noexcept {
   sysColour_ = sysColour;
-  const double tx = Screen::TwipsPerPixelX();
-  const double ty = Screen::TwipsPerPixelY();
-  // One pixel across, the distance between the end points along.
-  const double width = x1 == x2 ? tx : (x2 > x1 ? x2 - x1 : x1 - x2);
-  const double height = y1 == y2 ? ty : (y2 > y1 ? y2 - y1 : y1 - y2);
-  return CreateChild(parent, id, L"STATIC", WS_VISIBLE, 0,
-                     Layout{x1 < x2 ? x1 : x2, y1 < y2 ? y1 : y2, width, height}, "", nullptr);
+  // One pixel across.
+  Layout drawn = layout;
+  if (drawn.width == 0) drawn.width = Screen::TwipsPerPixelX();
+  if (drawn.height == 0) drawn.height = Screen::TwipsPerPixelY();
+  return CreateChild(parent, id, L"STATIC", WS_VISIBLE, 0, drawn, "", nullptr);
 }
 
 // --- Form ------------------------------------------------------------------------------------

@@ -38,9 +38,18 @@ struct Layout {
   double height;
 };
 
-// The program's font: "MS Sans Serif" 8.25 pt, Central European character set; above 96 dpi
-// the TrueType face of the same design (see FormFontFace).
-UniqueFont CreateFormFont(bool bold);
+// A layout's rectangle in pixels at `dpi`: twips are where a layout starts, and a window's
+// contents follow the DPI of its monitor.
+RECT PixelsAt(const Layout& layout, int dpi) noexcept;
+
+// What the text of the static control `control` needs drawn in `font` at `width` pixels, as the
+// control draws it (DrawText with the flags of its style, DT_CALCRECT): the height of its
+// lines, and a width past `width` where a word is longer than that.
+SIZE StaticTextNeeds(HWND control, HFONT font, int width) noexcept;
+
+// The program's font at `dpi`: "MS Sans Serif" 8.25 pt, Central European character set; above
+// 96 dpi the TrueType face of the same design (see FormFontFace).
+UniqueFont CreateFormFont(bool bold, int dpi);
 // The font's face at `dpi`: the bitmap "MS Sans Serif" at 96 dpi, where its glyphs are drawn as
 // designed; above it, where Windows would scale them into blocky, mis-sized ones, the TrueType
 // "Microsoft Sans Serif", when `trueTypeInstalled` finds it (asked only then).
@@ -110,6 +119,9 @@ class Control {
   HWND hWnd() const noexcept { return hwnd_; }
   bool Visible() const noexcept;
   void SetVisible(bool visible) noexcept;
+  // Moves the window to `pixels` (in its parent's client area) and gives it `font` (none for a
+  // control without text), as a form laid out again for another DPI does.
+  void Place(const RECT& pixels, HFONT font) noexcept;
 
  protected:
   // Creates the child window at the bottom of its siblings, so that creation order is the
@@ -193,6 +205,8 @@ class Frame : public Control {
               HFONT font) noexcept;
   // Puts the group box below the children once they are all created.
   void Complete() noexcept;
+  // Control::Place, the group box with it.
+  void Place(const RECT& pixels, HFONT font) noexcept;
 
  private:
   HWND groupBox_ = nullptr;
@@ -210,11 +224,10 @@ class Shape : public Control {
   UniqueBrush brush_;
 };
 
-// A vertical or horizontal line, one pixel wide, in a system colour.
+// A vertical or horizontal line, one pixel wide, in a system colour. Its layout is zero across.
 class Line : public Control {
  public:
-  bool Create(HWND parent, int id, double x1, double y1, double x2, double y2,
-              int sysColour) noexcept;
+  bool Create(HWND parent, int id, const Layout& layout, int sysColour) noexcept;
   HBRUSH Paint() const noexcept { return GetSysColorBrush(sysColour_); }
 
  private:

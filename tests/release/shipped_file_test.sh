@@ -85,7 +85,7 @@ manifest() {
   WINEPREFIX=$template "$WINE64" "$E2E_BUILD/velmora_probe.exe" \
     manifest "Z:$(realpath "$1" | tr / '\\')" "$2" 2>/dev/null | tr -d '\r'
 }
-# System dpi awareness; no execution level, which would turn off the file virtualisation that
+# Per-monitor dpi awareness; no execution level, which would turn off the file virtualisation that
 # lets a standard user's program keep vl.ini in the Windows directory; each Windows from 7 on
 # named as supported, or Windows runs the program as one written for Vista; the settings
 # dialog's common controls 6.
@@ -98,7 +98,12 @@ for build in win32 win64; do
   [ $build = win64 ] && file=$E2E_BUILD/velmora.exe
   main=$(manifest "$file" 1)
   dialog=$(manifest "$file" 2)
-  e2e_true "$build manifest declares dpi awareness" grep -q '<dpiAware[^>]*>true</dpiAware>' <<<"$main"
+  # Per-monitor aware: the second kind where Windows has it, else the first (10 1607 and later
+  # read this); "true/pm" for 8.1 to 10 1511, which 7 and 8 read as system aware.
+  e2e_true "$build manifest asks for per-monitor awareness, V2 first" grep -q \
+    '<dpiAwareness xmlns="http://schemas.microsoft.com/SMI/2016/WindowsSettings">PerMonitorV2, *PerMonitor</dpiAwareness>' <<<"$main"
+  e2e_true "$build manifest's dpiAware is true/pm" grep -q \
+    '<dpiAware xmlns="http://schemas.microsoft.com/SMI/2005/WindowsSettings">true/pm</dpiAware>' <<<"$main"
   e2e_true "$build manifest declares no execution level" \
     test -n "$main" -a -z "$(grep -i "<requestedExecutionLevel" <<<"$main")"
   while read -r id os; do

@@ -1,7 +1,10 @@
-// The settings dialog's layout as the program makes it: every control lies inside its page's
-// frame (within the group box's border), every page and button inside the dialog, and no page
-// runs under the row of Ok and Storno. A control added to a page that has no room for it, or a
-// page grown without kForm2PageHeight, fails here.
+// The settings dialog's layout as the program makes it, at each DPI a monitor may have (both
+// faces of the program's font: the bitmap one at 96, the TrueType one above): every control lies
+// inside its page's frame (within the group box's border), every page and button inside the
+// dialog, no page runs under the row of Ok and Storno, and no static caption is cut by its
+// control in the font it got. The dialog is laid out for each DPI by its own WM_DPICHANGED, as
+// Windows sends it when the dialog reaches a monitor of that DPI. A control added to a page that
+// has no room for it, or a page grown without kForm2PageHeight, fails here.
 #include <windows.h>
 
 #include <gtest/gtest.h>
@@ -9,14 +12,14 @@
 #include <string>
 #include <vector>
 
+#include "windows/constants.h"
 #include "windows/control_ids.h"
+#include "windows/dialog_layout.h"
+#include "windows/dpi.h"
 #include "windows/form2.h"
 
 namespace velmora {
 namespace {
-
-// The group box's border, in pixels at 96 dpi.
-constexpr int kBorder = 2;
 
 RECT ScreenRect(HWND window) {
   RECT r = {};
@@ -43,38 +46,202 @@ std::vector<HWND> Children(HWND parent) {
   return children;
 }
 
-TEST(Form2Layout, EveryControlLiesInsideItsPageAndEveryPageInsideTheDialog) {
-  const HINSTANCE instance = GetModuleHandleW(nullptr);
-  Form2::Register(instance);
-  Frame::Register(instance);
-  ASSERT_TRUE(LoadForm2());
+bool IsCaption(HWND control) {
+  for (const DialogItem& item : kDialogItems) {
+    if (item.id == GetDlgCtrlID(control)) return item.kind == DialogItemKind::kCaption;
+  }
+  return false;
+}
+
+int FontHeight(HWND control) {
+  LOGFONTW font = {};
+  const auto handle = reinterpret_cast<HFONT>(SendMessageW(control, WM_GETFONT, 0, 0));
+  if (handle == nullptr || GetObjectW(handle, sizeof font, &font) == 0) return 0;
+  return font.lfHeight;
+}
+
+class Form2Layout : public ::testing::TestWithParam<int> {
+ protected:
+  static void SetUpTestSuite() {
+    const HINSTANCE instance = GetModuleHandleW(nullptr);
+    Form2::Register(instance);
+    Frame::Register(instance);
+    ASSERT_TRUE(LoadForm2());
+    GetForm2().ShowDialog();  // makes the controls' windows
+  }
+  static void TearDownTestSuite() { UnloadForm2(); }
+};
+
+TEST_P(Form2Layout, AtEachDpiEveryControlFitsAndNoCaptionIsCut) {
+  const int dpi = GetParam();
   Form2& dialog = GetForm2();
-  dialog.ShowDialog();  // makes the controls' windows
   ASSERT_NE(dialog.Command1.hWnd(), nullptr);
+
+  // What Windows does on a move to a monitor of `dpi`: asks for the size, suggests a place.
+  SIZE size = {};
+  ASSERT_TRUE(SendMessageW(dialog.hWnd(), kGetDpiScaledSize, MAKEWPARAM(dpi, dpi),
+                           reinterpret_cast<LPARAM>(&size)));
+  const RECT suggested = {40, 30, 40 + size.cx, 30 + size.cy};
+  SendMessageW(dialog.hWnd(), WM_DPICHANGED, MAKEWPARAM(dpi, dpi),
+               reinterpret_cast<LPARAM>(&suggested));
+  const RECT window = ScreenRect(dialog.hWnd());
+  EXPECT_EQ(window.left, suggested.left);
+  EXPECT_EQ(window.top, suggested.top);
+  EXPECT_EQ(window.right, suggested.right);
+  EXPECT_EQ(window.bottom, suggested.bottom);
 
   RECT client = {};
   GetClientRect(dialog.hWnd(), &client);
+  EXPECT_GE(client.right, DialogClientSize(dpi).cx);
+  EXPECT_GE(client.bottom, DialogClientSize(dpi).cy);
   MapWindowPoints(dialog.hWnd(), nullptr, reinterpret_cast<POINT*>(&client), 2);
+  const int fontHeight = -MulDiv(kFontSizeHundredthsPt, dpi, 7200);
   const RECT buttonRow = ScreenRect(dialog.Command1.hWnd());
   for (HWND child : Children(dialog.hWnd())) {
     EXPECT_TRUE(Inside(ScreenRect(child), client, 0)) << Name(child) << " outside the dialog";
+    const bool page = GetDlgCtrlID(child) == kIdFrame1 || GetDlgCtrlID(child) == kIdFrame2 ||
+                      GetDlgCtrlID(child) == kIdFrame3;  // its group box has the font
+    if (!page) {
+      EXPECT_EQ(FontHeight(child), fontHeight) << Name(child) << " keeps another DPI's font";
+    }
   }
   int pages = 0;
   for (const Frame* page : {&dialog.Frame1, &dialog.Frame2, &dialog.Frame3}) {
     ++pages;
     const RECT frame = ScreenRect(page->hWnd());
     EXPECT_LE(frame.bottom, buttonRow.top) << Name(page->hWnd()) << " runs under Ok";
+    RECT room = PageRoom({frame.right - frame.left, frame.bottom - frame.top}, dpi);
+    OffsetRect(&room, frame.left, frame.top);
     int controls = 0;
     for (HWND child : Children(page->hWnd())) {
-      if (GetDlgCtrlID(child) == 0) continue;  // the group box, as large as the frame
+      if (GetDlgCtrlID(child) == 0) {  // the group box, as large as the frame
+        EXPECT_EQ(FontHeight(child), fontHeight) << Name(page->hWnd()) << "'s caption";
+        continue;
+      }
       ++controls;
-      EXPECT_TRUE(Inside(ScreenRect(child), frame, kBorder))
+      const RECT rect = ScreenRect(child);
+      wchar_t windowClass[16] = {};
+      GetClassNameW(child, windowClass, 16);
+      const bool pushButton =
+          lstrcmpiW(windowClass, L"Button") == 0 &&
+          (GetWindowLongPtrW(child, GWL_STYLE) & BS_TYPEMASK) <= BS_DEFPUSHBUTTON;
+      for (HWND other : Children(page->hWnd())) {
+        RECT both = {};
+        const RECT otherRect = ScreenRect(other);
+        EXPECT_FALSE(pushButton && other != child && GetDlgCtrlID(other) != 0 &&
+                     IntersectRect(&both, &rect, &otherRect))
+            << "the button " << Name(child) << " covers " << Name(other);
+      }
+      EXPECT_TRUE(Inside(rect, room, 0))
           << Name(child) << " outside its page " << Name(page->hWnd());
+      if (!IsCaption(child)) continue;
+      const auto font = reinterpret_cast<HFONT>(SendMessageW(child, WM_GETFONT, 0, 0));
+      const SIZE needs = StaticTextNeeds(child, font, rect.right - rect.left);
+      EXPECT_LE(needs.cx, rect.right - rect.left) << Name(child) << " cut at the right";
+      EXPECT_LE(needs.cy, rect.bottom - rect.top) << Name(child) << " loses a line";
     }
     EXPECT_GT(controls, 0) << Name(page->hWnd());
   }
   EXPECT_EQ(pages, 3);
-  UnloadForm2();
+}
+
+INSTANTIATE_TEST_SUITE_P(Dpis, Form2Layout, ::testing::Values(96, 120, 144, 168, 192, 240),
+                         [](const ::testing::TestParamInfo<int>& info) {
+                           return "Dpi" + std::to_string(info.param);
+                         });
+
+// A caption cut by its control's font is given room: wider first, up to the page's edge or the
+// next control to its right (to its left too for a word longer than that), then further lines
+// down to the next control below or the page's bottom, moving that control down where the page
+// has room under it; a control never covers another. Captions that fit are left as designed.
+class FakeCaptions final : public CaptionMeasure {
+ public:
+  // Control `id`'s text: `words` words, each `wordWidth` pixels wide and `line` pixels tall.
+  struct Text {
+    int id;
+    int words;
+    int wordWidth;
+    int line;
+  };
+  explicit FakeCaptions(std::vector<Text> texts) : texts_(std::move(texts)) {}
+  SIZE Needs(int id, int width) const override {
+    for (const Text& text : texts_) {
+      if (text.id != id) continue;
+      const int perLine = width / text.wordWidth > 0 ? width / text.wordWidth : 1;
+      const int lines = (text.words + perLine - 1) / perLine;
+      const int widest = (text.words < perLine ? text.words : perLine) * text.wordWidth;
+      return {widest, lines * text.line};
+    }
+    return {0, 0};  // fits
+  }
+
+ private:
+  std::vector<Text> texts_;
+};
+
+RECT PlacedRect(const PlacedItems& placed, int id) {
+  for (const PlacedItem& item : placed) {
+    if (item.id == id) return item.rect;
+  }
+  return {};
+}
+
+void ExpectRect(const RECT& got, const RECT& expected) {
+  EXPECT_EQ(got.left, expected.left);
+  EXPECT_EQ(got.top, expected.top);
+  EXPECT_EQ(got.right, expected.right);
+  EXPECT_EQ(got.bottom, expected.bottom);
+}
+
+TEST(Form2LayoutRule, ACutCaptionGrowsWiderThenDownWithoutCoveringAnother) {
+  const RECT label7 = PixelsAt(DialogDesign(kIdForm2Label7), 96);  // 103 x 14, "Hodnoty"
+  const RECT label4 = PixelsAt(DialogDesign(kIdForm2Label4), 96);  // beside Label5
+  const RECT label6 = PixelsAt(DialogDesign(kIdForm2Label6), 96);  // under Label5
+  const RECT label5 = PixelsAt(DialogDesign(kIdForm2Label5), 96);
+  const RECT hodnotapx = PixelsAt(DialogDesign(kIdHodnotapx), 96);  // under Label7
+  const RECT page = PixelsAt(DialogDesign(kIdFrame3), 96);
+  const RECT room = PageRoom({page.right - page.left, page.bottom - page.top}, 96);
+  const struct {
+    const char* what;
+    FakeCaptions::Text text;
+    RECT expected;
+  } cases[] = {
+      {"a caption that fits keeps its place", {kIdForm2Label7, 3, 30, 13}, label7},
+      {"one line too many: wider, to the page's edge, and no taller",
+       {kIdForm2Label7, 5, 30, 13},
+       {label7.left, label7.top, room.right, label7.bottom}},
+      {"a word longer than the control: just as wide as the word",
+       {kIdForm2Label7, 1, 150, 13},
+       {label7.left, label7.top, label7.left + 150, label7.bottom}},
+      {"a word longer than the room to the right: the room to the left too",
+       {kIdForm2Label6, 1, 115, 13},
+       {room.right - 115, label6.top, room.right, label6.top + 13}},
+      {"still a line too many at the page's edge: a line more, as far as the next control",
+       {kIdForm2Label7, 40, 30, 13},
+       {label7.left, label7.top, room.right, hodnotapx.top}},
+      {"no room to the right (Label5 touches it): the further lines it needs",
+       {kIdForm2Label4, 16, 30, 13},
+       {label4.left, label4.top, label4.right, label4.top + 4 * 13}},
+      {"further lines end at the page's room",
+       {kIdForm2Label4, 40, 30, 13},
+       {label4.left, label4.top, label4.right, room.bottom}},
+      {"wider to the page's edge, then further lines down to the control below",
+       {kIdForm2Label5, 30, 30, 13},
+       {label5.left, label5.top, room.right, label6.top}},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    const PlacedItems placed = DialogLayout(96, FakeCaptions({c.text}));
+    const RECT got = PlacedRect(placed, c.text.id);
+    ExpectRect(got, c.expected);
+  }
+  // Six lines for Label5 where the contact line under it has room to go down: it goes down by
+  // what Label5 needs and keeps its size.
+  const PlacedItems placed = DialogLayout(96, FakeCaptions({{kIdForm2Label5, 24, 30, 13}}));
+  const LONG bottom = label5.top + 6 * 13;
+  ExpectRect(PlacedRect(placed, kIdForm2Label5), {label5.left, label5.top, room.right, bottom});
+  ExpectRect(PlacedRect(placed, kIdForm2Label6),
+             {label6.left, bottom, label6.right, bottom + label6.bottom - label6.top});
 }
 
 }  // namespace

@@ -51,19 +51,25 @@ TEST(FullScreen, TheRuleTellsAFullScreenProgramFromTheOthers) {
 using Act = PanelStepAside::Act;
 
 // Each step: a look at the foreground (or the user asking for the panel), what the panel does.
+// A look may find the foreground on another monitor than the panel's (`elsewhere`), and the
+// window the panel stepped aside from still covering the panel's monitor (`asideCovers`).
 struct Step {
   enum Kind { kLook, kUserShowed } kind;
   std::uintptr_t foreground;
   bool fullScreen;
   Act act;
+  bool elsewhere = false;
+  bool asideCovers = false;
 };
 
 void RunSteps(const char* what, std::initializer_list<Step> steps) {
   PanelStepAside state;
   int n = 0;
   for (const Step& step : steps) {
-    const Act act = step.kind == Step::kLook ? state.Look(step.foreground, step.fullScreen)
-                                             : state.UserShowed(step.foreground);
+    const Act act = step.kind == Step::kLook
+                        ? state.Look(step.foreground, step.fullScreen, step.elsewhere,
+                                     step.asideCovers)
+                        : state.UserShowed(step.foreground);
     EXPECT_EQ(static_cast<int>(act), static_cast<int>(step.act)) << what << ", step " << n;
     ++n;
   }
@@ -93,6 +99,21 @@ TEST(FullScreen, ThePanelStepsAsideAndComesBack) {
             {L, 7, true, Act::kNothing},
             {L, 3, false, Act::kNothing},  // another window: the request is spent
             {L, 7, true, Act::kStepAside}});
+  RunSteps("a window on another monitor takes the foreground, the video still covers the panel's",
+           {{L, 7, true, Act::kStepAside},
+            {L, 8, false, Act::kNothing, true, true},
+            {L, 9, false, Act::kNothing, true, true},  // and another one there
+            {L, 7, true, Act::kNothing}});              // the video clicked again: still aside
+  RunSteps("meanwhile the video leaves full screen: back",
+           {{L, 7, true, Act::kStepAside}, {L, 8, false, Act::kNothing, true, true},
+            {L, 8, false, Act::kComeBack, true, false}});
+  RunSteps("the video closes or is minimised while another monitor's window is in front: back",
+           {{L, 7, true, Act::kStepAside}, {L, 8, false, Act::kComeBack, true, false}});
+  RunSteps("a window on the panel's own monitor takes the foreground: back over the video",
+           {{L, 7, true, Act::kStepAside}, {L, 8, false, Act::kComeBack, false, true}});
+  RunSteps("the user asks for the panel while a window on another monitor is in front",
+           {{L, 7, true, Act::kStepAside}, {L, 8, false, Act::kNothing, true, true},
+            {U, 8, false, Act::kComeBack}, {L, 8, false, Act::kNothing, true, true}});
   RunSteps("asked for with nothing to step aside from: the next full-screen program still counts",
            {{U, 8, false, Act::kNothing}, {L, 8, false, Act::kNothing},
             {L, 7, true, Act::kStepAside}});

@@ -20,6 +20,16 @@
 //   text FORM NAME             a control's text
 //   children FORM              every child: name (its id where the table has none), class,
 //                              visible, rectangle, text
+//   client FORM                the screen rectangle "x y w h" of FORM's client area
+//   dpi FORM                   the DPI awareness in effect for FORM's window (awareness=0
+//                              unaware, 1 system, 2 per monitor; v2=1 for the second kind of
+//                              per-monitor awareness), as Windows has it (a compatibility
+//                              setting or Wine's own may override the manifest), the window's
+//                              DPI as GetDpiForWindow tells it, and its monitor's
+//   captions FORM              every visible static child with a text: name, its client size
+//                              and the size its text needs in the program's font for its DPI,
+//                              at that width, drawn as the static draws it
+//                              ("NAME w h needs_w needs_h")
 //   click FORM NAME            presses a button (BM_CLICK)
 //   settext FORM NAME TEXT     replaces an edit box's text
 //   checked FORM NAME          0 or 1
@@ -299,6 +309,114 @@ HWND Control(const Target& target, const char* name) {
   return search.found;
 }
 
+int CALLBACK NoteTrueType(const LOGFONTW*, const TEXTMETRICW*, DWORD type, LPARAM found) {
+  if ((type & TRUETYPE_FONTTYPE) == 0) return 1;
+  *reinterpret_cast<bool*>(found) = true;
+  return 0;
+}
+
+// The program's font for `control`, made here as the program makes it for its monitor's DPI (a
+// font's handle is the program's own, and Wine does not pass WM_GETFONT between a 32-bit and a
+// 64-bit process): 8.25 pt, Central European, the bitmap face at 96 dpi, above it the TrueType
+// face where one with those characters is installed.
+// The effective DPI of the monitor that holds `window` (shcore's GetDpiForMonitor, by name), else
+// the system's. GetDpiForWindow is no help here: Wine answers 96 for another process's window.
+int MonitorDpiOf(HWND window) {
+  using ForMonitorProc = HRESULT(WINAPI*)(HMONITOR, int, UINT*, UINT*);
+  HMODULE shcore = LoadLibraryW(L"shcore.dll");
+  const auto forMonitor = shcore == nullptr ? nullptr
+                                            : reinterpret_cast<ForMonitorProc>(
+                                                  reinterpret_cast<void (*)()>(
+                                                      GetProcAddress(shcore, "GetDpiForMonitor")));
+  UINT x = 0;
+  UINT y = 0;
+  if (forMonitor != nullptr &&
+      SUCCEEDED(forMonitor(MonitorFromWindow(window, MONITOR_DEFAULTTONEAREST), 0, &x, &y))) {
+    return static_cast<int>(y);
+  }
+  HDC screen = GetDC(nullptr);
+  const int dpi = GetDeviceCaps(screen, LOGPIXELSY);
+  ReleaseDC(nullptr, screen);
+  return dpi;
+}
+
+HFONT ProgramFontFor(HWND control) {
+  const int dpi = MonitorDpiOf(control);
+  HDC screen = GetDC(nullptr);
+  LOGFONTW font = {};
+  font.lfHeight = -MulDiv(velmora::kFontSizeHundredthsPt, dpi, 7200);
+  font.lfWeight = FW_NORMAL;
+  font.lfCharSet = velmora::kCentralEuropeanCharset;
+  font.lfPitchAndFamily = DEFAULT_PITCH | FF_SWISS;
+  lstrcpynW(font.lfFaceName, velmora::kTrueTypeFontFace, LF_FACESIZE);
+  bool trueType = false;
+  if (dpi > velmora::kBitmapFontDpi) {
+    EnumFontFamiliesExW(screen, &font, NoteTrueType, reinterpret_cast<LPARAM>(&trueType), 0);
+  }
+  ReleaseDC(nullptr, screen);
+  if (!trueType) lstrcpynW(font.lfFaceName, velmora::kFontFace, LF_FACESIZE);
+  return CreateFontIndirectW(&font);
+}
+
+BOOL CALLBACK PrintCaption(HWND child, LPARAM param) {
+  const auto* form = reinterpret_cast<const FormEntry*>(param);
+  const LONG_PTR style = GetWindowLongPtrW(child, GWL_STYLE);
+  const LONG_PTR type = style & SS_TYPEMASK;
+  const std::wstring text = WindowText(child);
+  if (ClassOf(child) != L"Static" || !IsWindowVisible(child) || text.empty() || type > SS_RIGHT) {
+    return TRUE;
+  }
+  HFONT font = ProgramFontFor(child);
+  if (font == nullptr) {
+    std::printf("%s: no font to measure with\n", ControlNameOf(form, GetDlgCtrlID(child)).c_str());
+    return TRUE;
+  }
+  RECT client{};
+  GetClientRect(child, &client);
+  // As a static of that style draws its text.
+  UINT flags = DT_CALCRECT | DT_EXPANDTABS | DT_WORDBREAK;
+  if (type == SS_CENTER) flags |= DT_CENTER;
+  if (type == SS_RIGHT) flags |= DT_RIGHT;
+  if (style & SS_NOPREFIX) flags |= DT_NOPREFIX;
+  RECT needs = {0, 0, client.right, 0};
+  HDC dc = GetDC(nullptr);
+  HGDIOBJ before = SelectObject(dc, font);
+  DrawTextW(dc, text.c_str(), static_cast<int>(text.size()), &needs, flags);
+  SelectObject(dc, before);
+  ReleaseDC(nullptr, dc);
+  DeleteObject(font);
+  std::printf("%s %ld %ld %ld %ld\n", ControlNameOf(form, GetDlgCtrlID(child)).c_str(),
+              client.right, client.bottom, needs.right - needs.left, needs.bottom - needs.top);
+  return TRUE;
+}
+
+// The awareness in effect for `window`, asked of user32 by name (Windows 10 1607 and later; Wine).
+int PrintDpi(HWND window) {
+  HMODULE user32 = GetModuleHandleW(L"user32.dll");
+  using ContextProc = DPI_AWARENESS_CONTEXT(WINAPI*)(HWND);
+  using AwarenessProc = DPI_AWARENESS(WINAPI*)(DPI_AWARENESS_CONTEXT);
+  using EqualProc = BOOL(WINAPI*)(DPI_AWARENESS_CONTEXT, DPI_AWARENESS_CONTEXT);
+  using DpiProc = UINT(WINAPI*)(HWND);
+  const auto context = reinterpret_cast<ContextProc>(
+      reinterpret_cast<void (*)()>(GetProcAddress(user32, "GetWindowDpiAwarenessContext")));
+  const auto awareness = reinterpret_cast<AwarenessProc>(
+      reinterpret_cast<void (*)()>(GetProcAddress(user32, "GetAwarenessFromDpiAwarenessContext")));
+  const auto equal = reinterpret_cast<EqualProc>(
+      reinterpret_cast<void (*)()>(GetProcAddress(user32, "AreDpiAwarenessContextsEqual")));
+  const auto dpi = reinterpret_cast<DpiProc>(
+      reinterpret_cast<void (*)()>(GetProcAddress(user32, "GetDpiForWindow")));
+  if (context == nullptr || awareness == nullptr || equal == nullptr || dpi == nullptr) {
+    std::printf("this system cannot tell a window's DPI awareness\n");
+    return 1;
+  }
+  const DPI_AWARENESS_CONTEXT windowContext = context(window);
+  std::printf("awareness=%d v2=%d window_dpi=%u monitor_dpi=%d\n",
+              static_cast<int>(awareness(windowContext)),
+              equal(windowContext, DPI_AWARENESS_CONTEXT_PER_MONITOR_AWARE_V2) ? 1 : 0,
+              dpi(window), MonitorDpiOf(window));
+  return 0;
+}
+
 BOOL CALLBACK PrintChild(HWND child, LPARAM param) {
   const auto* form = reinterpret_cast<const FormEntry*>(param);
   RECT r{};
@@ -564,8 +682,18 @@ BOOL CALLBACK PrintStacked(HWND window, LPARAM) {
 
 }  // namespace
 
+// Per-monitor aware, as the program is: rectangles, DPIs and fonts as the program has them, not
+// as they would be scaled for a program that knows nothing of DPI.
+void BeAwareOfDpi() {
+  using SetProc = BOOL(WINAPI*)(DPI_AWARENESS_CONTEXT);
+  const auto set = reinterpret_cast<SetProc>(reinterpret_cast<void (*)()>(
+      GetProcAddress(GetModuleHandleW(L"user32.dll"), "SetProcessDpiAwarenessContext")));
+  if (set == nullptr || !set(DPI_AWARENESS_CONTEXT_PER_MONITOR_AWARE_V2)) SetProcessDPIAware();
+}
+
 int main(int argc, char** argv) {
   if (argc < 2) return Usage();
+  BeAwareOfDpi();
   const std::string command = argv[1];
   auto arg = [&](int i) -> const char* {
     if (i >= argc) std::exit(Usage());
@@ -606,6 +734,20 @@ int main(int argc, char** argv) {
   if (command == "children") {
     const Target target = TargetOf(arg(2));
     EnumChildWindows(FindOrFail(target), PrintChild, reinterpret_cast<LPARAM>(target.form));
+    return 0;
+  }
+  if (command == "client") {
+    HWND window = FormWindow(arg(2));
+    RECT r{};
+    GetClientRect(window, &r);
+    MapWindowPoints(window, nullptr, reinterpret_cast<POINT*>(&r), 2);
+    std::printf("%ld %ld %ld %ld\n", r.left, r.top, r.right - r.left, r.bottom - r.top);
+    return 0;
+  }
+  if (command == "dpi") return PrintDpi(FormWindow(arg(2)));
+  if (command == "captions") {
+    const Target target = TargetOf(arg(2));
+    EnumChildWindows(FindOrFail(target), PrintCaption, reinterpret_cast<LPARAM>(target.form));
     return 0;
   }
   if (command == "click") {
