@@ -12,13 +12,17 @@ e2e_begin paint
 counts() { e2e_probe ticks Form1; }
 ticks_now() { counts | sed -n 's/.*ticks=\([0-9]*\).*/\1/p'; }
 ticks_past() { [ "$(ticks_now)" -ge "$1" ]; }
+# The panel shown, the cursor at rest at 200, 300, its total in `before`.
+start_at_rest() {
+  e2e_write_standard_ini 1000
+  xdotool mousemove 200 300
+  e2e_start
+  e2e_wait_panel
+  e2e_settle_cursor 200 300
+  before=$(e2e_text Form1 lableth)
+}
 
-e2e_write_standard_ini 1000
-xdotool mousemove 200 300
-e2e_start
-e2e_wait_panel
-e2e_settle_cursor 200 300
-before=$(e2e_text Form1 lableth)
+start_at_rest
 path=()
 for ((x = 202; x <= 600; x += 2)); do path+=(mousemove "$x" 300 sleep 0.01); done
 e2e_probe caught 600 300 $((before + 400)) 20000 >"$E2E_DIR/caught.txt" &
@@ -34,12 +38,7 @@ e2e_close >/dev/null
 e2e_true "the program ends" e2e_wait_exit 20
 
 E2E_PROGRAM=$E2E_BUILD/velmora.exe
-e2e_write_standard_ini 1000
-xdotool mousemove 200 300
-e2e_start
-e2e_wait_panel
-e2e_settle_cursor 200 300
-before=$(e2e_text Form1 lableth)
+start_at_rest
 e2e_probe syscommand Form1 minimize
 e2e_wait_panel_is 0
 repaints=$(e2e_probe repaints Form1)
