@@ -17,7 +17,8 @@
 // a program whose odometer cannot tick says so and ends; the tray icon and the hook on this
 // window are gone before it is destroyed; every way the program ends (tray "Close", WM_CLOSE,
 // the end of the Windows session) goes through Form_Unload, which saves the settings; a label
-// is repainted only when its text changes.
+// is repainted only when its text changes, at a human rate while the cursor moves (ReadoutPace)
+// and never while its window is hidden.
 #include "windows/form1.h"
 
 #include <windowsx.h>
