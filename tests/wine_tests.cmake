@@ -118,14 +118,20 @@ endfunction()
 
 # The built files a script runs: the probe, and `program` (the shipped one for an end-to-end
 # script, the 64-bit one for a stress case) unless the script runs the quick-saving build
-# instead.
+# instead; the 64-bit test build too where a script runs it for its counts.
 function(velmora_script_built script program out)
   file(STRINGS ${script} quicksave REGEX "^E2E_PROGRAM=.*velmora_quicksave")
+  file(STRINGS ${script} testbuild REGEX "^E2E_PROGRAM=\\$E2E_BUILD/velmora\\.exe")
   if(quicksave)
-    set(${out} quicksave probe PARENT_SCOPE)
+    set(built quicksave probe)
   else()
-    set(${out} ${program} probe PARENT_SCOPE)
+    set(built ${program} probe)
   endif()
+  if(testbuild)
+    list(APPEND built win64)
+  endif()
+  list(REMOVE_DUPLICATES built)
+  set(${out} ${built} PARENT_SCOPE)
 endfunction()
 
 file(GLOB e2e_scripts CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/tests/e2e/*_test.sh)

@@ -6,6 +6,7 @@
 #include "tray/menu_place.h"
 #include "windows/constants.h"
 #include "windows/cursor.h"
+#include "windows/slow_timer.h"
 #include "windows/text.h"
 #include "windows/toolkit.h"
 
@@ -50,7 +51,7 @@ void Keep(TrayIconKeeper::Next next) noexcept {
       HookedForm->Show();
       [[fallthrough]];
     case TrayIconKeeper::Next::kRetry:
-      SetTimer(TrayData.hWnd, kTrayRetryTimerId, kTrayRetryInterval, nullptr);
+      SetSlowTimer(TrayData.hWnd, kTrayRetryTimerId, kTrayRetryInterval, kTrayRetryTolerance);
       return;
   }
 }

@@ -18,7 +18,8 @@
 // a program whose odometer cannot tick says so and ends; the tray icon and the hook on this
 // window are gone before it is destroyed; every way the program ends (tray "Close", WM_CLOSE,
 // the end of the Windows session) goes through Form_Unload, which saves the settings; a label
-// is repainted only when its text changes.
+// is repainted only when its text changes, at a human rate while the cursor moves (ReadoutPace)
+// and never while its window is hidden.
 #include "windows/form1.h"
 
 #include <windowsx.h>
@@ -37,6 +38,7 @@
 #include "windows/locale.h"
 #include "windows/panel_layout.h"
 #include "windows/session_notices.h"
+#include "windows/slow_timer.h"
 
 namespace velmora {
 
@@ -99,7 +101,8 @@ StartResult Form1::Load(UINT saveInterval) noexcept {
   // saves on the way out, at a suspend and at the end of the session, so it runs on.
   tickRunning_ = SetTimer(Form::hWnd(), kTimer1Id, kTimer1Interval, nullptr) != 0;
   if (!tickRunning_) return StartResult::kNoTimer;
-  SetTimer(Form::hWnd(), kSaveTimerId, saveInterval, nullptr);
+  const UINT saveTolerance = saveInterval / kSaveToleranceShare;
+  SetSlowTimer(Form::hWnd(), kSaveTimerId, saveInterval - saveTolerance, saveTolerance);
   session_ = SessionPresence(OwnSessionId());
   RegisterSessionNotices();
   displayNotices_.Register(Form::hWnd());
@@ -213,7 +216,7 @@ LRESULT Form1::WindowProc(UINT message, WPARAM wParam, LPARAM lParam) noexcept {
       OnDisplayChange();
       break;
     case WM_SHOWWINDOW:
-      if (wParam != FALSE) OnDesktopChange();
+      OnShowWindow(wParam != FALSE);
       break;
     case WM_CLOSE:
       Unload();
@@ -264,7 +267,7 @@ bool Form1::Form_Load() noexcept {
   if (!LoadForm2()) return false;
   StartFile startFile = StartFile::kFound;
   if (!LoadSettingsAtStart(&startFile)) {
-    SetTimer(Form::hWnd(), kLoadRetryTimerId, kLoadRetryInterval, nullptr);
+    SetSlowTimer(Form::hWnd(), kLoadRetryTimerId, kLoadRetryInterval, kLoadRetryTolerance);
   }
   lastState_ = static_cast<std::int16_t>(
       WindowState() == kStateMinimized ? kStateNormal : WindowState());
@@ -310,21 +313,42 @@ void Form1::Form_Resize() noexcept {
 void Form1::Timer1_Timer() noexcept {
   const bool moved = Tick(samples_, Distance, PhysicalCursorPosition, PhysicalPointOnAMonitor,
                           decimalSeparator_, readouts_);
-  er.SetCaption(readouts_.coordinates);
-  lableth.SetCaption(readouts_.pixels);
-  labelkm.SetCaption(readouts_.kilometres);
-  Form2& settings = GetForm2();
-  settings.hodnotapx.SetCaption(lableth.Caption());
-  settings.hodnotakm.SetCaption(labelkm.Caption());
+  if (readoutPace_.Paint(GetTickCount(), moved, Visible() || GetForm2().Visible())) {
+    ShowReadouts();
+  }
   tickSchedule_.Ticked(!moved);
   // Outside the 10 ms timer (a sample for a save, the look standing in for the timer) the timer
   // may be off while the schedule wants it.
   if (tickSchedule_.Mode() != TickMode::kTicking || !tickRunning_) ApplyTickMode();
 }
 
-// When the tick sleeps, one tick now: it counts travel that no wake has seen yet.
+// When the tick sleeps, one tick now: it counts travel that no wake has seen yet. Whatever the
+// pace, the readouts go onto the labels now, and the next tick's too (a load or a reset changes
+// the total after this).
 void Form1::TickIfAsleep() noexcept {
-  if (tickSchedule_.Mode() == TickMode::kAsleep) Timer1_Timer();
+  readoutPace_.PaintNext();
+  if (tickSchedule_.Mode() == TickMode::kAsleep) return Timer1_Timer();
+  ShowReadouts();
+}
+
+// Labels of a hidden window are held: they keep the texts without a repaint.
+void Form1::ShowReadouts() noexcept {
+  if (!readouts_.valid) return;  // no tick yet: the placeholders stay
+  er.SetCaption(readouts_.coordinates);
+  lableth.SetCaption(readouts_.pixels);
+  labelkm.SetCaption(readouts_.kilometres);
+  Form2& settings = GetForm2();
+  settings.hodnotapx.SetCaption(readouts_.pixels);
+  settings.hodnotakm.SetCaption(readouts_.kilometres);
+}
+
+// Hidden, the panel touches no window for its readouts; shown, it shows them as they are now.
+void Form1::OnShowWindow(bool shown) noexcept {
+  if (shown) ShowReadouts();
+  er.Hold(!shown);
+  lableth.Hold(!shown);
+  labelkm.Hold(!shown);
+  if (shown) OnDesktopChange();
 }
 
 std::int32_t Form1::Total() noexcept {
@@ -378,16 +402,26 @@ void Form1::ApplyTickMode() noexcept {
   }
   const TickMode mode = tickSchedule_.Mode();
   if (mode != TickMode::kAsleep) pointerInput_.Stop();
-  SetTimerRunning(kTimer1Id, kTimer1Interval, mode == TickMode::kTicking, tickRunning_);
-  // A tick the system would not start again is stood in for by the slow look.
-  const bool look = mode == TickMode::kAsleep || (mode == TickMode::kTicking && !tickRunning_);
-  SetTimerRunning(kSleepLookTimerId, kSleepLookInterval, look, sleepLookRunning_);
+  SetTimerRunning(kTimer1Id, kTimer1Interval, kExact, mode == TickMode::kTicking, tickRunning_);
+  // A tick the system would not start again is stood in for by the slow look, on time: the
+  // sleep's look may come late. One id for both, and setting it again replaces the timer,
+  // tolerance and all: a change of arm sets it again.
+  const bool standIn = mode == TickMode::kTicking && !tickRunning_;
+  if (sleepLookRunning_ && standIn != lookStandsIn_) {
+    KillTimer(Form::hWnd(), kSleepLookTimerId);
+    sleepLookRunning_ = false;
+  }
+  lookStandsIn_ = standIn;
+  SetTimerRunning(kSleepLookTimerId, kSleepLookInterval, standIn ? kExact : kSleepLookTolerance,
+                  mode == TickMode::kAsleep || standIn, sleepLookRunning_);
   fullScreen_.LookEverySecond(mode == TickMode::kTicking);
 }
 
-void Form1::SetTimerRunning(UINT_PTR id, UINT interval, bool wanted, bool& running) noexcept {
+void Form1::SetTimerRunning(UINT_PTR id, UINT interval, ULONG tolerance, bool wanted,
+                            bool& running) noexcept {
   if (wanted && !running) {
-    running = SetTimer(Form::hWnd(), id, interval, nullptr) != 0;
+    running = tolerance == kExact ? SetTimer(Form::hWnd(), id, interval, nullptr) != 0
+                                  : SetSlowTimer(Form::hWnd(), id, interval, tolerance);
   } else if (!wanted && running) {
     KillTimer(Form::hWnd(), id);
     running = false;
@@ -510,6 +544,7 @@ void Form1::OnSettingChange(WPARAM action) noexcept {
   if (separator == decimalSeparator_) return;
   decimalSeparator_ = separator;
   readouts_.valid = false;
+  readoutPace_.PaintNext();
 }
 
 // The session ends: the process may be ended once this returns, so shut down now.
@@ -539,7 +574,8 @@ void Form1::OnSessionChange(WPARAM event, LPARAM session) noexcept {
 // timer until it succeeds or gives up.
 void Form1::RegisterSessionNotices() noexcept {
   if (sessionNotices_.Register(Form::hWnd()) == Registration::kTryLater) {
-    SetTimer(Form::hWnd(), kSessionRegisterTimerId, kSessionRegisterRetryInterval, nullptr);
+    SetSlowTimer(Form::hWnd(), kSessionRegisterTimerId, kSessionRegisterRetryInterval,
+                 kSessionRegisterRetryTolerance);
   } else {
     KillTimer(Form::hWnd(), kSessionRegisterTimerId);
   }

@@ -5,6 +5,7 @@
 
 #include <cstdint>
 
+#include "odometer/readout_pace.h"
 #include "odometer/tick_schedule.h"
 #include "odometer/travel.h"
 #include "settings/settings_file_state.h"
@@ -45,7 +46,8 @@ class Form1 final : public Form {
   // total, which no sleeping tick would.
   std::int32_t Total() noexcept;
   void SetTotal(std::int32_t total) noexcept;
-  // The readouts as they are now, for a window about to be shown (the dialog's live values).
+  // The readouts as they are now, for a window about to be shown (the dialog's live values):
+  // the labels take them at once, not at the pace of a moving cursor.
   void ShowCurrentTotal() noexcept { TickIfAsleep(); }
 
   // What this run knows of the settings file in the folder of Tag: every load reports to it,
@@ -70,6 +72,8 @@ class Form1 final : public Form {
   void Form_Resize() noexcept;
   void Timer1_Timer() noexcept;
   void TickIfAsleep() noexcept;
+  void ShowReadouts() noexcept;
+  void OnShowWindow(bool shown) noexcept;
   void Image1_MouseDown(int button, int shift, double x, double y) noexcept;
   void Image1_MouseMove(int button, int shift, double x, double y) noexcept;
   void Image1_DblClick() noexcept;
@@ -87,7 +91,10 @@ class Form1 final : public Form {
   void OnPointerInput() noexcept;
   void OnSleepLook() noexcept;
   void ApplyTickMode() noexcept;
-  void SetTimerRunning(UINT_PTR id, UINT interval, bool wanted, bool& running) noexcept;
+  // A tolerance of kExact sets an ordinary timer; any other, a slow one (windows/slow_timer.h).
+  static constexpr ULONG kExact = 0;
+  void SetTimerRunning(UINT_PTR id, UINT interval, ULONG tolerance, bool wanted,
+                       bool& running) noexcept;
   BOOL OnQueryEndSession() noexcept;
   void OnMouseDown(int button, WPARAM keys, LPARAM at) noexcept;
   void OnMouseMove(WPARAM keys, LPARAM at) noexcept;
@@ -117,11 +124,13 @@ class Form1 final : public Form {
   PointerInput pointerInput_;
   bool tickRunning_ = false;       // Timer1
   bool sleepLookRunning_ = false;  // kSleepLookTimerId
+  bool lookStandsIn_ = false;      // it is set as the stand-in for the tick, on time
   unsigned sleepLooks_ = 0;
   FullScreenWatch fullScreen_;
   std::int32_t GrabX = 0;
   std::int32_t GrabY = 0;
   TravelReadouts readouts_;
+  ReadoutPace readoutPace_;
   char decimalSeparator_ = '.';
   bool image1Captured_ = false;
   // The user has dragged the panel from its corner: it keeps that place while a monitor holds it.

@@ -3,6 +3,7 @@
 #include <cwchar>
 
 #include "windows/constants.h"
+#include "windows/slow_timer.h"
 
 namespace velmora {
 
@@ -164,7 +165,8 @@ void FullScreenWatch::Start(HWND panel) noexcept {
 void FullScreenWatch::LookEverySecond(bool on) noexcept {
   if (panel_ == nullptr || on == timerRunning_) return;
   if (on) {
-    timerRunning_ = SetTimer(panel_, kFullScreenTimerId, kFullScreenLookInterval, nullptr) != 0;
+    timerRunning_ = SetSlowTimer(panel_, kFullScreenTimerId, kFullScreenLookInterval,
+                                 kFullScreenLookTolerance);
   } else {
     KillTimer(panel_, kFullScreenTimerId);
     timerRunning_ = false;

@@ -25,13 +25,17 @@ e2e_true "a left-button drag moves the panel by the cursor's path ($x1,$y1)" \
   e2e_panel_near $((x0 - 300)) $((y0 - 400))
 e2e_shot panel-dragged
 
-xdotool mousemove $((x1 + 5)) $((y1 + 60)); sleep 0.2
+e2e_move_to $((x1 + 5)) $((y1 + 60))
+before=$(e2e_text Form1 lableth)
 xdotool click --repeat 2 --delay 80 1
 e2e_wait_panel_is 0
 e2e_expect "a double-click hides the panel" "$(e2e_window_field visible)" 0
-e2e_move_to 0 0
-before=$(e2e_text Form1 lableth)
-e2e_move_to 300 400
+# A hidden panel shows nothing new; shown again, it shows what was counted meanwhile.
+xdotool mousemove $((x1 + 305)) $((y1 + 460))
+e2e_probe syscommand Form1 restore
+e2e_wait_panel_is 1
+e2e_true "shown again, it shows where the cursor went" \
+  e2e_wait_for 5 e2e_panel_shows "$((x1 + 305)) x $((y1 + 460))"
 after=$(e2e_text Form1 lableth)
 e2e_expect "the count goes on while the panel is hidden" "$((after - before))" 500
 e2e_expect "the kilometres follow the total with the English decimal point" "$(e2e_text Form1 labelkm)" "$(e2e_km_text "$after" .)"

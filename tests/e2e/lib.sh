@@ -366,9 +366,13 @@ e2e_wait_for() {
 
 # Waits until the panel exists (shown or hidden) and its start-up is over: the first tick, which
 # comes only after the whole start-up, has replaced the coordinates label's placeholder. A
-# window that does not come (or a start-up that does not end) fails the test and ends it, saying
-# why: nothing after it would test the program.
-e2e_started() { [ "$(e2e_text Form1 er)" != souradnice ]; }
+# panel that starts hidden shows no readouts: its start-up is over once the tray icon is there
+# and the panel is hidden (hiding it is the start-up's last step, after it was shown). A window
+# that does not come (or a start-up that does not end) fails the test and ends it, saying why:
+# nothing after it would test the program.
+e2e_started() {
+  [ "$(e2e_text Form1 er)" != souradnice ] || { e2e_tray_present && e2e_panel_is 0; }
+}
 e2e_panel_or_ended() { e2e_probe wait Form1 0 >/dev/null || e2e_ended; }
 e2e_wait_panel() {
   e2e_wait_for 30 e2e_panel_or_ended

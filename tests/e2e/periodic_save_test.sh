@@ -33,7 +33,7 @@ e2e_open_dialog || e2e_fail "the dialog did not open"
 sleep 1.5  # a save that began before the dialog showed is over
 saved=$(e2e_ini_value value)
 stamp=$(file_stamp)
-xdotool mousemove 600 300; sleep 2.5
+e2e_move_to 600 300; sleep 2.5
 e2e_expect "nothing is written while the dialog is shown" "$(file_stamp)" "$stamp"
 e2e_true "though the total changed" test "$(e2e_text Form1 lableth)" != "$saved"
 e2e_probe click $D Command6 >/dev/null; sleep 0.3
@@ -43,7 +43,7 @@ e2e_expect "a reset and Storno bring back the last saved total" "$(e2e_text Form
 
 chattr +i "$E2E_WINDOWS" || e2e_fail "chattr +i on the Windows folder"
 stamp=$(file_stamp)
-xdotool mousemove 600 600; sleep 2.5
+e2e_move_to 600 600; sleep 2.5
 e2e_true "a save into a read-only folder tells nobody" e2e_message_box_gone
 e2e_true "the program runs on" e2e_alive
 e2e_expect "the file stays as it was" "$(file_stamp)" "$stamp"

@@ -12,18 +12,18 @@ e2e_wait_panel
 e2e_expect "a stored total is shown at start" "$(e2e_text Form1 lableth)" 12345
 e2e_settle_cursor 100 100
 base=$(e2e_text Form1 lableth)
-xdotool mousemove 400 500; sleep 0.3
+e2e_move_to 400 500
 total=$(e2e_text Form1 lableth)
 e2e_expect "the move adds to the stored total" "$total" $((base + 500))
 e2e_expect "the program lets the system suspend" "$(e2e_probe suspend Form1)" "powerbroadcast=1"
 e2e_expect "a suspend saves the total" "$(e2e_ini_value value)" "$total"
-xdotool mousemove 100 500; sleep 0.3
+e2e_move_to 100 500
 total=$(e2e_text Form1 lableth)
 e2e_expect "asked whether the session may end, the program says yes" \
   "$(e2e_probe queryendsession Form1)" "queryendsession=1"
 e2e_expect "the question saves the total" "$(e2e_ini_value value)" "$total"
 e2e_true "the program runs on while the session has not ended" e2e_alive
-xdotool mousemove 400 500; sleep 0.3
+e2e_move_to 400 500
 total=$(e2e_text Form1 lableth)
 e2e_probe close Form1 >/dev/null
 e2e_true "closing the panel ends the program" e2e_wait_exit 20
@@ -35,7 +35,7 @@ e2e_wait_panel
 e2e_expect "the next start shows the saved total" "$(e2e_text Form1 lableth)" "$total"
 e2e_settle_cursor 400 500
 before=$(e2e_text Form1 lableth)
-xdotool mousemove 100 100; sleep 0.3
+e2e_move_to 100 100
 e2e_expect "the move adds to it" "$(e2e_text Form1 lableth)" $((before + 500))
 answer=$(e2e_probe endsession Form1)
 e2e_expect "the program lets the session end" "$answer" "queryendsession=1"

@@ -18,6 +18,11 @@
 //                              a line: width x height, bits per pixel, bitmap or png, and the
 //                              size of the icon Windows makes of the frame (made=0x0: none)
 //   text FORM NAME             a control's text
+//   caught X Y TOTAL [ms]      waits up to MS (default 10000) for the cursor to arrive at X, Y
+//                              (seen elsewhere first), then for the panel to read "X x Y" and
+//                              TOTAL pixels, polling every millisecond; prints the milliseconds
+//                              from the one to the other (exit 1: not in time, or the cursor
+//                              was there already, and what the panel showed)
 //   children FORM              every child: name (its id where the table has none), class,
 //                              visible, rectangle, text
 //   client FORM                the screen rectangle "x y w h" of FORM's client area
@@ -729,6 +734,41 @@ int main(int argc, char** argv) {
   if (command == "text") {
     HWND control = Control(TargetOf(arg(2)), arg(3));
     std::printf("%s\n", Escaped(Utf8(WindowText(control))).c_str());
+    return 0;
+  }
+  if (command == "caught") {
+    const long x = std::atol(arg(2));
+    const long y = std::atol(arg(3));
+    const std::wstring total = Wide(arg(4));
+    const DWORD patience = argc > 5 ? static_cast<DWORD>(std::atol(argv[5])) : 10000;
+    const Target panel = TargetOf("Form1");
+    HWND coordinates = Control(panel, "er");
+    HWND pixels = Control(panel, "lableth");
+    const std::wstring shown = Wide((std::to_string(x) + " x " + std::to_string(y)).c_str());
+    const DWORD start = GetTickCount();
+    POINT cursor{};
+    bool away = false;
+    for (;;) {
+      const bool sampled = GetCursorPos(&cursor) != FALSE;
+      const bool there = sampled && cursor.x == x && cursor.y == y;
+      if (there && away) break;
+      if (sampled && !there) away = true;
+      if (GetTickCount() - start > patience) {
+        std::printf("the cursor did not arrive\n");
+        return 1;
+      }
+      Sleep(1);
+    }
+    const DWORD arrived = GetTickCount();
+    while (WindowText(coordinates) != shown || WindowText(pixels) != total) {
+      if (GetTickCount() - arrived > patience) {
+        std::printf("shows %s, %s\n", Utf8(WindowText(coordinates)).c_str(),
+                    Utf8(WindowText(pixels)).c_str());
+        return 1;
+      }
+      Sleep(1);
+    }
+    std::printf("%lu\n", static_cast<unsigned long>(GetTickCount() - arrived));
     return 0;
   }
   if (command == "children") {
