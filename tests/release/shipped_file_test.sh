@@ -17,10 +17,10 @@ for dll in $imports; do
   e2e_true "$dll is one of the DLLs the program may import" velmora_allowed_import "$dll"
 done
 
-# 128 KiB, the bench's goal. Today the file is 97,280 bytes: the program's own units 57 KB
-# (the two forms and the toolkit 27 KB of it), the resources 18 KB (mostly the icon's frames),
+# 128 KiB, the bench's goal. Today the file is 105,984 bytes: the program's own units 65 KB
+# (the two forms and the toolkit 32 KB of it), the resources 19 KB (mostly the icon's frames),
 # MinGW's start-up and C helpers 10 KB, the import tables 5 KB, relocations, headers and
-# alignment 6 KB, the C++ library nothing (tools/size_ledger prints the figures from the map).
+# alignment 7 KB, the C++ library nothing (tools/size_ledger prints the figures from the map).
 SIZE_BUDGET=131072
 size=$(stat -c %s "$program" 2>/dev/null)
 e2e_true "the program is at most $SIZE_BUDGET bytes (it is ${size:-not there})" \
