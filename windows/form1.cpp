@@ -565,6 +565,7 @@ void Form1::OnSessionChange(WPARAM event, LPARAM session) noexcept {
     SaveIfTotalChanged();
   } else {
     StartSample(samples_, PhysicalCursorPosition);
+    readoutPace_.PaintNext();  // the new point shows, though no tick finds it moved
   }
   tickSchedule_.SetAway(session_.Away());
   ApplyTickMode();
