@@ -25,9 +25,10 @@ void TickSchedule::Wake(WakeCause cause) noexcept {
   if (cause == WakeCause::kInput) {
     stillTicksBeforeSleep_ = kStillTicksBeforeSleep;
   } else if (cause == WakeCause::kUnannounced) {
-    stillTicksBeforeSleep_ = stillTicksBeforeSleep_ < kStillTicksWithoutInput
-                                 ? kStillTicksWithoutInput
-                                 : std::min(2 * stillTicksBeforeSleep_, kStillTicksWithoutInputMost);
+    stillTicksBeforeSleep_ =
+        stillTicksBeforeSleep_ < kStillTicksWithoutInput
+            ? kStillTicksWithoutInput
+            : std::min(2 * stillTicksBeforeSleep_, kStillTicksWithoutInputMost);
   }
 }
 

@@ -364,14 +364,13 @@ void Form1::SetTotal(std::int32_t total) noexcept {
 
 // The slow look, while the tick sleeps: a cursor that has left its resting point wakes the
 // tick, whose next sample counts from that point. No input announced this move, so the schedule
-// keeps the tick awake longer before it sleeps again. True when the tick is awake.
-bool Form1::WakeIfMoved() noexcept {
-  if (tickSchedule_.Mode() != TickMode::kAsleep) return true;
+// keeps the tick awake longer before it sleeps again.
+void Form1::WakeIfMoved() noexcept {
+  if (tickSchedule_.Mode() != TickMode::kAsleep) return;
   ScreenPoint now;
-  if (!PhysicalCursorPosition(now) || !IsNewPoint(samples_, now)) return false;
+  if (!PhysicalCursorPosition(now) || !IsNewPoint(samples_, now)) return;
   tickSchedule_.Wake(WakeCause::kUnannounced);
   ApplyTickMode();
-  return true;
 }
 
 // Any of the pointer's input wakes a sleeping tick, also input that has not moved the cursor
@@ -544,7 +543,7 @@ void Form1::OnSettingChange(WPARAM action) noexcept {
   if (separator == decimalSeparator_) return;
   decimalSeparator_ = separator;
   readouts_.valid = false;
-  readoutPace_.PaintNext();
+  TickIfAsleep();  // a sleeping tick would show the new separator only at the next move
 }
 
 // The session ends: the process may be ended once this returns, so shut down now.

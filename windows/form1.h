@@ -87,7 +87,7 @@ class Form1 final : public Form {
   void RegisterSessionNotices() noexcept;
   void OnPowerBroadcast(WPARAM event, LPARAM data) noexcept;
   void OnDisplayChange() noexcept;
-  bool WakeIfMoved() noexcept;
+  void WakeIfMoved() noexcept;
   void OnPointerInput() noexcept;
   void OnSleepLook() noexcept;
   void ApplyTickMode() noexcept;

@@ -1,9 +1,9 @@
 // The panel steps aside for a full-screen program (a video, a game, a slide show) on its
 // monitor, and comes back by itself when that program leaves full screen, closes, is minimised
 // or loses the foreground to another window on the panel's monitor (a window brought forward
-// on another monitor leaves it aside). Stepping aside leaves the panel shown but no longer topmost, at the bottom of the
-// stack below the full-screen window: a panel the user hid stays hidden, as nothing here shows
-// or hides it.
+// on another monitor leaves it aside). Stepping aside leaves the panel shown but no longer
+// topmost, at the bottom of the stack below the full-screen window: a panel the user hid stays
+// hidden, as nothing here shows or hides it.
 //
 // What decides is pure (IsFullScreen, PanelStepAside) and table-tested; FullScreenWatch is the
 // seam to the system: it hears foreground changes from a window-event hook, looks again on a

@@ -87,12 +87,15 @@ e2e_free_display() {
   return 1
 }
 
+# The screen every test runs on (and a wine virtual desktop's size).
+E2E_SCREEN_W=1024 E2E_SCREEN_H=768
+
 # Starts an Xvfb screen on a free display and waits until it answers; sets E2E_XVFB (its
 # process) and exports DISPLAY.
 e2e_start_xvfb() {
   local display i
   display=$(e2e_free_display) || return 1
-  Xvfb ":$display" -screen 0 1024x768x24 -nolisten tcp >/dev/null 2>&1 &
+  Xvfb ":$display" -screen 0 "${E2E_SCREEN_W}x${E2E_SCREEN_H}x24" -nolisten tcp >/dev/null 2>&1 &
   E2E_XVFB=$!
   export DISPLAY=":$display"
   for i in $(seq 1 50); do xdpyinfo >/dev/null 2>&1 && break; sleep 0.1; done
@@ -260,7 +263,7 @@ e2e_pe32() { file -b "$1" 2>/dev/null | grep -q '^PE32 executable'; }
 # e2e_desktop NAME: later starts of the program (e2e_start_program) and of the probe run in a
 # wine virtual desktop of the screen's size, where the whole screen is wine's: the pointer's raw
 # input reaches wine's windows wherever it is. Without NAME, on the plain screen again.
-e2e_desktop() { E2E_DESKTOP=${1:+$1,1024x768}; }
+e2e_desktop() { E2E_DESKTOP=${1:+$1,${E2E_SCREEN_W}x$E2E_SCREEN_H}; }
 e2e_desktop_shown() { xwininfo -name "${E2E_DESKTOP%%,*} - Wine desktop" >/dev/null 2>&1; }
 
 # e2e_spawn EXE [ARGS...]: any Windows program, started as a child of this shell, so that
@@ -367,11 +370,25 @@ e2e_wait_for() {
 # Waits until the panel exists (shown or hidden) and its start-up is over: the first tick, which
 # comes only after the whole start-up, has replaced the coordinates label's placeholder. A
 # panel that starts hidden shows no readouts: its start-up is over once the tray icon is there
-# and the panel is hidden (hiding it is the start-up's last step, after it was shown). A window
+# and the panel is hidden in the bottom-right corner (the start-up places it there, then hides
+# it as its last step; before that it is hidden at the place it was made). A window
 # that does not come (or a start-up that does not end) fails the test and ends it, saying why:
 # nothing after it would test the program.
 e2e_started() {
-  [ "$(e2e_text Form1 er)" != souradnice ] || { e2e_tray_present && e2e_panel_is 0; }
+  [ "$(e2e_text Form1 er)" != souradnice ] ||
+    { e2e_tray_present && e2e_panel_is 0 && e2e_panel_in_corner; }
+}
+# The panel's bottom-right corner lies within 100 px of the screen's (the work area's corner).
+e2e_panel_in_corner() {
+  local fields x y w h
+  fields=$(e2e_probe window Form1) || return 1
+  x=$(sed -n 's/.* x=\(-\{0,1\}[0-9]*\) .*/\1/p' <<<"$fields")
+  y=$(sed -n 's/.* y=\(-\{0,1\}[0-9]*\) .*/\1/p' <<<"$fields")
+  w=$(sed -n 's/.* w=\([0-9]*\) .*/\1/p' <<<"$fields")
+  h=$(sed -n 's/.* h=\([0-9]*\) .*/\1/p' <<<"$fields")
+  [ -n "$x" ] && [ -n "$y" ] && [ -n "$w" ] && [ -n "$h" ] || return 1
+  ((x + w > E2E_SCREEN_W - 100 && x + w <= E2E_SCREEN_W && y + h > E2E_SCREEN_H - 100 &&
+    y + h <= E2E_SCREEN_H))
 }
 e2e_panel_or_ended() { e2e_probe wait Form1 0 >/dev/null || e2e_ended; }
 e2e_wait_panel() {

@@ -36,6 +36,9 @@ stamp=$(file_stamp)
 e2e_move_to 600 300; sleep 2.5
 e2e_expect "nothing is written while the dialog is shown" "$(file_stamp)" "$stamp"
 e2e_true "though the total changed" test "$(e2e_text Form1 lableth)" != "$saved"
+# The presses as a hand makes them, the pointer on the dialog: Wine answers a sample taken just
+# after a button's click with a stale point when the pointer has not been over its windows.
+e2e_rest_on_dialog
 e2e_probe click $D Command6 >/dev/null; sleep 0.3
 e2e_probe click $D Command2 >/dev/null
 e2e_wait_dialog_is 0

@@ -88,7 +88,7 @@ rss_kb() { awk '/^VmRSS:/ { print $2 }' "/proc/$(program_pid)/status" 2>/dev/nul
 desktop_tray_point() {
   local bottom
   read -r _ _ _ bottom < <(e2e_probe workarea) && [ -n "$bottom" ] || return 1
-  echo "$((1024 - 11)) $(((bottom + 768) / 2))"
+  echo "$((E2E_SCREEN_W - 11)) $(((bottom + E2E_SCREEN_H) / 2))"
 }
 
 e2e_write_standard_ini "$STORED_TOTAL"

@@ -105,9 +105,7 @@ TEST_P(Form2Layout, AtEachDpiEveryControlFitsAndNoCaptionIsCut) {
       EXPECT_EQ(FontHeight(child), fontHeight) << Name(child) << " keeps another DPI's font";
     }
   }
-  int pages = 0;
   for (const Frame* page : {&dialog.Frame1, &dialog.Frame2, &dialog.Frame3}) {
-    ++pages;
     const RECT frame = ScreenRect(page->hWnd());
     EXPECT_LE(frame.bottom, buttonRow.top) << Name(page->hWnd()) << " runs under Ok";
     RECT room = PageRoom({frame.right - frame.left, frame.bottom - frame.top}, dpi);
@@ -142,7 +140,6 @@ TEST_P(Form2Layout, AtEachDpiEveryControlFitsAndNoCaptionIsCut) {
     }
     EXPECT_GT(controls, 0) << Name(page->hWnd());
   }
-  EXPECT_EQ(pages, 3);
 }
 
 INSTANTIATE_TEST_SUITE_P(Dpis, Form2Layout, ::testing::Values(96, 120, 144, 168, 192, 240),

@@ -56,7 +56,7 @@ TEST(TrayMenu, NamesAndIdsFindTheirItem) {
   const struct { const char* name; int id; } cases[] = {
       {"mnuTrayMove", 301},
       {"mnuTrayClose", 305},
-      // Another case, a prefix, a control of another form, the separator's spec name, nothing.
+      // Another case, a prefix, a control of another form, a separator's made-up name, nothing.
       {"mnutrayclose", 0},
       {"mnuTray", 0},
       {"Label1", 0},
