@@ -123,12 +123,12 @@ stress_note_program() {
   local before after
   if e2e_alive; then
     e2e_note "the program still runs; its panel: $(e2e_probe window Form1 | head -n 1)"
-    # Whether its message loop still runs: the tick sets the labels' texts when the cursor moves.
-    before=$(e2e_probe repaints Form1)
+    # Whether its message loop still runs: the tick runs when the cursor moves.
+    before=$(e2e_probe ticks Form1)
     xdotool mousemove_relative 7 7
     sleep 1
-    after=$(e2e_probe repaints Form1)
-    e2e_note "label texts set since start: $before, a second later with the cursor moved: $after"
+    after=$(e2e_probe ticks Form1)
+    e2e_note "its counts since start: $before; a second later with the cursor moved: $after"
   else
     e2e_note "the program has ended"
   fi
@@ -157,8 +157,15 @@ stress_close() {
   fi
 }
 
-# Waits until the panel shows a total (the first tick has replaced the placeholder caption).
-stress_total_shown() { [[ "$(e2e_text Form1 lableth)" =~ ^-?[0-9]+$ ]]; }
+# Waits until the first tick has run: the panel shows a total in place of the placeholder
+# caption, or, for a panel that starts hidden (whose labels hold their placeholders until it is
+# shown), the test build has counted a tick.
+stress_total_shown() { [[ "$(e2e_text Form1 lableth)" =~ ^-?[0-9]+$ ]] || stress_ticked; }
+stress_ticked() {
+  local ticks
+  ticks=$(e2e_probe ticks Form1 | sed -n 's/^ticks=\([0-9]*\).*/\1/p')
+  [ "${ticks:-0}" -gt 0 ]
+}
 stress_wait_ticking() { e2e_wait_for "${1:-10}" stress_total_shown; }
 
 # Starts the program as e2e_start does, but keeps it a child of this shell (e2e_start disowns
