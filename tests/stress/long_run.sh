@@ -31,6 +31,11 @@ SEED=${STRESS_SEED:-$(( $(date +%s) % 32768 ))}
 # the bare root window only when it is older than 100 ms: with 30-40 ms holds points were lost
 # (a few to a few hundred pixels short over a thousand points), with 60-100 ms none.
 HOLD=${STRESS_HOLD:-0.1}
+# The first point after the tray menu or the dialog is held longer: the pointer comes from a
+# wine window, where Wine's idea of it was fresh, and Wine asks X again only once that idea is
+# 100 ms old. On a quiet machine a first point held 100 ms was missed once in a five-minute run
+# (the tick awake all the while): the path's chord was counted.
+AFTER_ACTION_HOLD=${STRESS_AFTER_ACTION_HOLD:-0.3}
 BATCH=25              # points per xdotool run (about two and a half seconds)
 RSS_BOUND_KB=4096     # growth allowed after the warm-up
 WARMUP=30             # seconds
@@ -122,8 +127,11 @@ action=0
 while ((SECONDS - start < SECONDS_TO_RUN)); do
   # A batch of points in one xdotool run, each held for HOLD.
   args=()
+  hold=$HOLD
+  ((action % 2 == 0)) && hold=$AFTER_ACTION_HOLD  # the previous round ended with an action
   while read -r x y; do
-    args+=(mousemove "$x" "$y" sleep "$HOLD")
+    args+=(mousemove "$x" "$y" sleep "$hold")
+    hold=$HOLD
     echo "$x $y" >>"$WORK/seen.txt"
   done < <(sed -n "$((used + 1)),$((used + BATCH))p" "$WORK/path.txt")
   used=$((used + BATCH))
