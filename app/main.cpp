@@ -6,10 +6,10 @@
 #include "app/single_instance.h"
 #include "odometer/cp1250.h"
 #include "tray/ff.h"
-#include "windows/constants.h"
-#include "windows/form1.h"
-#include "windows/form2.h"
-#include "windows/toolkit.h"
+#include "toolkit/constants.h"
+#include "forms/form1.h"
+#include "forms/form2.h"
+#include "toolkit/toolkit.h"
 
 namespace {
 

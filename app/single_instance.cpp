@@ -1,9 +1,9 @@
 #include "app/single_instance.h"
 
-#include "windows/answer_window.h"
-#include "windows/constants.h"
-#include "windows/control_ids.h"
-#include "windows/toolkit.h"
+#include "system/answer_window.h"
+#include "toolkit/constants.h"
+#include "toolkit/control_ids.h"
+#include "toolkit/toolkit.h"
 
 namespace velmora {
 

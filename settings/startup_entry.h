@@ -5,7 +5,7 @@
 // this copy of the program starts, and Ok changes the entry only when the box says otherwise.
 //
 // The rules are here, free of the system; the registry and the file system are the seams
-// (StartupStore, FileNames), which windows/startup_registry.h implements and the tests fake.
+// (StartupStore, FileNames), which system/startup_registry.h implements and the tests fake.
 #pragma once
 
 #include <optional>

@@ -1,6 +1,6 @@
 // The table of controls as the test probe reads it: a script's "Form2 Label1" must reach the
 // dialog's label, not the panel's, and a name the table lacks must be told apart from a control.
-#include "windows/control_ids.h"
+#include "toolkit/control_ids.h"
 
 #include <gtest/gtest.h>
 

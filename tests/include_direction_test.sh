@@ -1,15 +1,19 @@
 #!/usr/bin/env bash
-# The folders use each other in one direction: app → windows/tray → settings → odometer. Fails
-# on any #include of the project's own headers that points the other way.
+# The folders use each other in one direction:
+#   app → forms → tray → system → toolkit → settings → odometer
+# A folder includes its own headers and those of the folders to its right. Fails on any
+# #include of the project's own headers that points the other way.
 #   tests/include_direction_test.sh [ROOT]
 set -uo pipefail
 root=${1:-$(cd "$(dirname "$0")/.." && pwd)}
 declare -A allowed=(
   [odometer]="odometer"
   [settings]="settings odometer"
-  [windows]="windows tray settings odometer"
-  [tray]="tray windows settings odometer"
-  [app]="app windows tray settings odometer"
+  [toolkit]="toolkit settings odometer"
+  [system]="system toolkit settings odometer"
+  [tray]="tray forms system toolkit settings odometer"
+  [forms]="forms tray system toolkit settings odometer"
+  [app]="app forms tray system toolkit settings odometer"
 )
 bad=0
 read=0
@@ -26,5 +30,5 @@ for folder in "${!allowed[@]}"; do
              sed -E 's/^([^:]+):([0-9]+):#include "([^"]+)".*/\1:\2:\3/')
 done
 ((read > 0)) || { echo "FAIL no include of the project's headers was read"; bad=$((bad + 1)); }
-((bad == 0)) && echo "ok   all $read includes point down: app → windows/tray → settings → odometer"
+((bad == 0)) && echo "ok   all $read includes point down: app → forms → tray → system → toolkit → settings → odometer"
 ((bad == 0))

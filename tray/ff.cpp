@@ -10,10 +10,10 @@
 
 #include "odometer/cp1250.h"
 #include "tray/tray_menu.h"
-#include "windows/constants.h"
-#include "windows/control_ids.h"
-#include "windows/form1.h"
-#include "windows/form2.h"
+#include "toolkit/constants.h"
+#include "toolkit/control_ids.h"
+#include "forms/form1.h"
+#include "forms/form2.h"
 
 namespace velmora {
 

@@ -3,7 +3,7 @@
 
 #include <windows.h>
 
-#include "windows/toolkit.h"
+#include "toolkit/toolkit.h"
 
 namespace velmora {
 

@@ -12,7 +12,7 @@
 #include <windows.h>
 #include <shellapi.h>
 
-#include "windows/constants.h"
+#include "toolkit/constants.h"
 
 namespace velmora {
 

@@ -2,7 +2,7 @@
 
 #include <shellapi.h>
 
-#include "windows/toolkit.h"
+#include "toolkit/toolkit.h"
 
 namespace velmora {
 

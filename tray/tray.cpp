@@ -4,11 +4,11 @@
 
 #include "odometer/cp1250.h"
 #include "tray/menu_place.h"
-#include "windows/constants.h"
-#include "windows/cursor.h"
-#include "windows/slow_timer.h"
-#include "windows/text.h"
-#include "windows/toolkit.h"
+#include "toolkit/constants.h"
+#include "system/cursor.h"
+#include "system/slow_timer.h"
+#include "toolkit/text.h"
+#include "toolkit/toolkit.h"
 
 namespace velmora {
 

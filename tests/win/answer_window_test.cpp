@@ -6,7 +6,7 @@
 
 #include <vector>
 
-#include "windows/answer_window.h"
+#include "system/answer_window.h"
 
 namespace velmora {
 namespace {

@@ -6,8 +6,8 @@
 
 #include <string>
 
-#include "windows/constants.h"
-#include "windows/toolkit.h"
+#include "toolkit/constants.h"
+#include "toolkit/toolkit.h"
 
 namespace velmora {
 namespace {

@@ -1,4 +1,4 @@
-#include "windows/cursor.h"
+#include "system/cursor.h"
 
 #include <windows.h>
 

@@ -1,4 +1,4 @@
-#include "windows/display_state.h"
+#include "system/display_state.h"
 
 #include <gtest/gtest.h>
 

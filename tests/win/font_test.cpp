@@ -6,7 +6,7 @@
 
 #include <string>
 
-#include "windows/toolkit.h"
+#include "toolkit/toolkit.h"
 
 namespace velmora {
 namespace {

@@ -12,11 +12,11 @@
 #include <string>
 #include <vector>
 
-#include "windows/constants.h"
-#include "windows/control_ids.h"
-#include "windows/dialog_layout.h"
-#include "windows/dpi.h"
-#include "windows/form2.h"
+#include "toolkit/constants.h"
+#include "toolkit/control_ids.h"
+#include "forms/dialog_layout.h"
+#include "system/dpi.h"
+#include "forms/form2.h"
 
 namespace velmora {
 namespace {

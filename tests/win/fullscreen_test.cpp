@@ -3,7 +3,7 @@
 
 #include <initializer_list>
 
-#include "windows/fullscreen.h"
+#include "system/fullscreen.h"
 
 namespace velmora {
 namespace {

@@ -1,10 +1,10 @@
-#include "windows/geometry.h"
+#include "toolkit/geometry.h"
 
 #include <windows.h>
 
 #include <gtest/gtest.h>
 
-#include "windows/constants.h"
+#include "toolkit/constants.h"
 
 namespace velmora {
 namespace {

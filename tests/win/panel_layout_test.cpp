@@ -1,6 +1,6 @@
 // The panel at the DPI of its monitor: its size and labels from the designer's twips, every label
 // inside the panel; and where it goes when its monitor's DPI changes, in its own drag too.
-#include "windows/panel_layout.h"
+#include "forms/panel_layout.h"
 
 #include <windows.h>
 

@@ -1,4 +1,4 @@
-#include "windows/session_notices.h"
+#include "system/session_notices.h"
 
 #include <wtsapi32.h>
 
@@ -7,7 +7,7 @@
 #include <initializer_list>
 #include <vector>
 
-#include "windows/constants.h"
+#include "toolkit/constants.h"
 
 namespace velmora {
 namespace {

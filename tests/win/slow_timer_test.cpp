@@ -1,6 +1,6 @@
 // A slow timer, set through the Windows 8 call and, where the lookup finds none (Windows 7),
 // through SetTimer: either way the window gets its timer's messages.
-#include "windows/slow_timer.h"
+#include "system/slow_timer.h"
 
 #include <gtest/gtest.h>
 

@@ -1,7 +1,7 @@
 // The file system's side of "Start with Windows": a path in short 8.3 names is made long, a file
 // that is not there has no long path, and case does not tell two paths apart (Czech letters
 // too, as a user's folder may hold them).
-#include "windows/startup_registry.h"
+#include "system/startup_registry.h"
 
 #include <windows.h>
 

@@ -8,8 +8,8 @@
 #include <gtest/gtest.h>
 
 #include "odometer/cp1250.h"
-#include "windows/constants.h"
-#include "windows/toolkit.h"
+#include "toolkit/constants.h"
+#include "toolkit/toolkit.h"
 
 namespace velmora {
 namespace {

@@ -1,6 +1,6 @@
 // velmora_probe: reads and pokes the running program's windows from another process, for the
 // end-to-end tests. Forms and controls are named as the program names them, from the table in
-// windows/control_ids.h: FORM is Form1, Form2 or ff, and NAME one of that form's controls
+// toolkit/control_ids.h: FORM is Form1, Form2 or ff, and NAME one of that form's controls
 // (Form1's lableth, Form2's Label1), and ff's menu items by the menu's table in tray/tray_menu.h
 // (ff's mnuTrayClose). An unknown form or name is an error
 // (exit 2) and never a number, so that a script cannot drift from the program's ids. A window
@@ -117,8 +117,8 @@
 
 #include "settings/settings_keys.h"
 #include "tray/tray_menu.h"
-#include "windows/constants.h"
-#include "windows/control_ids.h"
+#include "toolkit/constants.h"
+#include "toolkit/control_ids.h"
 
 namespace {
 
@@ -205,7 +205,7 @@ std::wstring ClassOf(HWND window) {
 
 int Usage() {
   std::fputs("usage: velmora_probe COMMAND [FORM [NAME]] ...: FORM is Form1, Form2 or ff, NAME\n"
-             "one of its controls in windows/control_ids.h or ff's menu items in\n"
+             "one of its controls in toolkit/control_ids.h or ff's menu items in\n"
              "tray/tray_menu.h (the commands: see the source)\n",
              stderr);
   return 2;

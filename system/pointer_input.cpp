@@ -1,4 +1,4 @@
-#include "windows/pointer_input.h"
+#include "system/pointer_input.h"
 
 namespace velmora {
 

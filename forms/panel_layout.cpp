@@ -1,7 +1,7 @@
-#include "windows/panel_layout.h"
+#include "forms/panel_layout.h"
 
-#include "windows/constants.h"
-#include "windows/toolkit.h"
+#include "toolkit/constants.h"
+#include "toolkit/toolkit.h"
 
 namespace velmora {
 

@@ -1,7 +1,7 @@
-#include "windows/dialog_layout.h"
+#include "forms/dialog_layout.h"
 
-#include "windows/constants.h"
-#include "windows/control_ids.h"
+#include "toolkit/constants.h"
+#include "toolkit/control_ids.h"
 
 namespace velmora {
 

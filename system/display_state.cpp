@@ -1,8 +1,8 @@
-#include "windows/display_state.h"
+#include "system/display_state.h"
 
 #include <cstring>
 
-#include "windows/toolkit.h"
+#include "toolkit/toolkit.h"
 
 namespace velmora {
 

@@ -43,7 +43,7 @@ inline constexpr UINT_PTR kTimer1Id = 1;
 inline constexpr UINT kTimer1Interval = 10;  // ms
 inline constexpr UINT_PTR kSaveTimerId = 2;
 inline constexpr UINT kPeriodicSaveInterval = 5 * 60 * 1000;  // ms
-// The slow timers below may come late by their tolerance (windows/slow_timer.h), each chosen
+// The slow timers below may come late by their tolerance (system/slow_timer.h), each chosen
 // from what it serves. The periodic save bounds what a crash loses to one period, so it is set
 // this share of the period early and may come as much late: 15 s of five minutes, which lets
 // Windows fold it into nearly any wake-up, and still within the period.

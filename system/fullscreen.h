@@ -14,7 +14,7 @@
 
 #include <cstdint>
 
-#include "windows/geometry.h"
+#include "toolkit/geometry.h"
 
 namespace velmora {
 

@@ -3,8 +3,8 @@
 
 #include <windows.h>
 
-#include "windows/handles.h"
-#include "windows/toolkit.h"
+#include "toolkit/handles.h"
+#include "toolkit/toolkit.h"
 
 namespace velmora {
 

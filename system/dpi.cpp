@@ -1,7 +1,7 @@
-#include "windows/dpi.h"
+#include "system/dpi.h"
 
-#include "windows/constants.h"
-#include "windows/toolkit.h"
+#include "toolkit/constants.h"
+#include "toolkit/toolkit.h"
 
 namespace velmora {
 

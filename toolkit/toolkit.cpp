@@ -1,12 +1,12 @@
-#include "windows/toolkit.h"
+#include "toolkit/toolkit.h"
 
 #include <windowsx.h>
 
 #include <vector>
 
-#include "windows/constants.h"
-#include "windows/geometry.h"
-#include "windows/text.h"
+#include "toolkit/constants.h"
+#include "toolkit/geometry.h"
+#include "toolkit/text.h"
 
 namespace velmora {
 

@@ -13,14 +13,14 @@
 //
 // It is laid out for the DPI of its monitor: built for the panel's when first shown, and again
 // on WM_DPICHANGED, each control with the font made for that DPI and its caption given the room
-// that font needs (windows/dialog_layout.h).
+// that font needs (forms/dialog_layout.h).
 //
 // What must stay true: Command1 is IDOK and Command2 IDCANCEL, so Enter and Esc work through
 // the message loop's IsDialogMessage; the close box acts as Storno and never ends the program;
 // a failed save is told to the user and the dialog stays open; Storno changes nothing in the
 // Run list; the text boxes' length limit applies to typing only; the live values on the page
 // "Hodnoty" are the panel's latest when the dialog is shown.
-#include "windows/form2.h"
+#include "forms/form2.h"
 
 #include <commctrl.h>
 
@@ -31,14 +31,14 @@
 #include "odometer/cp1250.h"
 #include "odometer/travel.h"
 #include "settings/settings_keys.h"
-#include "windows/apistuff.h"
-#include "windows/constants.h"
-#include "windows/control_ids.h"
-#include "windows/dialog_layout.h"
-#include "windows/dpi.h"
-#include "windows/form1.h"
-#include "windows/geometry.h"
-#include "windows/startup_registry.h"
+#include "forms/apistuff.h"
+#include "toolkit/constants.h"
+#include "toolkit/control_ids.h"
+#include "forms/dialog_layout.h"
+#include "system/dpi.h"
+#include "forms/form1.h"
+#include "toolkit/geometry.h"
+#include "system/startup_registry.h"
 
 namespace velmora {
 

@@ -1,4 +1,4 @@
-#include "windows/answer_window.h"
+#include "system/answer_window.h"
 
 namespace velmora {
 

@@ -1,8 +1,8 @@
-#include "windows/startup_registry.h"
+#include "system/startup_registry.h"
 
 #include <cstring>
 
-#include "windows/toolkit.h"
+#include "toolkit/toolkit.h"
 
 namespace velmora {
 

@@ -1,6 +1,6 @@
-#include "windows/slow_timer.h"
+#include "system/slow_timer.h"
 
-#include "windows/toolkit.h"
+#include "toolkit/toolkit.h"
 
 namespace velmora {
 

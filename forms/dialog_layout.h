@@ -10,9 +10,9 @@
 #include <array>
 #include <iterator>
 
-#include "windows/constants.h"
-#include "windows/control_ids.h"
-#include "windows/toolkit.h"
+#include "toolkit/constants.h"
+#include "toolkit/control_ids.h"
+#include "toolkit/toolkit.h"
 
 namespace velmora {
 

@@ -1,4 +1,4 @@
-#include "windows/apistuff.h"
+#include "forms/apistuff.h"
 
 #include <windows.h>
 
@@ -6,10 +6,10 @@
 #include "settings/held_file.h"
 #include "settings/settings_file.h"
 #include "settings/windows_directory.h"
-#include "windows/constants.h"
-#include "windows/form1.h"
-#include "windows/form2.h"
-#include "windows/locale.h"
+#include "toolkit/constants.h"
+#include "forms/form1.h"
+#include "forms/form2.h"
+#include "toolkit/locale.h"
 
 namespace velmora {
 

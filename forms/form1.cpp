@@ -1,7 +1,7 @@
 // Form1: the panel, the program's start-up form. A borderless 1995 x 1005 twip popup that
 // floats above all windows in the bottom-right corner of the work area (above the taskbar),
 // off the taskbar, showing the title, the cursor coordinates and the two totals. It steps aside
-// for a full-screen program on its monitor (windows/fullscreen.h) unless the user asks for it.
+// for a full-screen program on its monitor (system/fullscreen.h) unless the user asks for it.
 // Its timer drives the odometer every 10 ms while the cursor moves, also while the panel is
 // hidden; while the cursor rests the tick sleeps (TickSchedule) until the pointer's input or a
 // slow look wakes it, and while the session is locked or disconnected it is stopped. A second
@@ -11,7 +11,7 @@
 // Image1, the mouse area over the whole window (its left edge 15 twips in), drags the panel
 // with the left button alone and hides it on a double-click. A panel the user has not dragged
 // follows the work area; none is ever left off every monitor. Its size, fonts and label places
-// follow the DPI of its monitor (windows/panel_layout.h); its place on the screen is in pixels.
+// follow the DPI of its monitor (forms/panel_layout.h); its place on the screen is in pixels.
 //
 // What must stay true: start-up and shut-down run in their fixed order (Form_Load,
 // Form_Unload); Form_Load is where Form2 and ff are created, and nothing refers to them before;
@@ -20,7 +20,7 @@
 // the end of the Windows session) goes through Form_Unload, which saves the settings; a label
 // is repainted only when its text changes, at a human rate while the cursor moves (ReadoutPace)
 // and never while its window is hidden.
-#include "windows/form1.h"
+#include "forms/form1.h"
 
 #include <windowsx.h>
 
@@ -28,17 +28,17 @@
 #include "tray/ff.h"
 #include "tray/tray.h"
 #include "velmora_version.h"
-#include "windows/apistuff.h"
-#include "windows/constants.h"
-#include "windows/control_ids.h"
-#include "windows/cursor.h"
-#include "windows/dpi.h"
-#include "windows/form2.h"
-#include "windows/geometry.h"
-#include "windows/locale.h"
-#include "windows/panel_layout.h"
-#include "windows/session_notices.h"
-#include "windows/slow_timer.h"
+#include "forms/apistuff.h"
+#include "toolkit/constants.h"
+#include "toolkit/control_ids.h"
+#include "system/cursor.h"
+#include "system/dpi.h"
+#include "forms/form2.h"
+#include "toolkit/geometry.h"
+#include "toolkit/locale.h"
+#include "forms/panel_layout.h"
+#include "system/session_notices.h"
+#include "system/slow_timer.h"
 
 namespace velmora {
 

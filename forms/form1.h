@@ -9,13 +9,13 @@
 #include "odometer/tick_schedule.h"
 #include "odometer/travel.h"
 #include "settings/settings_file_state.h"
-#include "windows/display_state.h"
-#include "windows/fullscreen.h"
-#include "windows/geometry.h"
-#include "windows/handles.h"
-#include "windows/pointer_input.h"
-#include "windows/session_notices.h"
-#include "windows/toolkit.h"
+#include "system/display_state.h"
+#include "system/fullscreen.h"
+#include "toolkit/geometry.h"
+#include "toolkit/handles.h"
+#include "system/pointer_input.h"
+#include "system/session_notices.h"
+#include "toolkit/toolkit.h"
 
 namespace velmora {
 
@@ -91,7 +91,7 @@ class Form1 final : public Form {
   void OnPointerInput() noexcept;
   void OnSleepLook() noexcept;
   void ApplyTickMode() noexcept;
-  // A tolerance of kExact sets an ordinary timer; any other, a slow one (windows/slow_timer.h).
+  // A tolerance of kExact sets an ordinary timer; any other, a slow one (system/slow_timer.h).
   static constexpr ULONG kExact = 0;
   void SetTimerRunning(UINT_PTR id, UINT interval, ULONG tolerance, bool wanted,
                        bool& running) noexcept;

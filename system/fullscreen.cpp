@@ -1,9 +1,9 @@
-#include "windows/fullscreen.h"
+#include "system/fullscreen.h"
 
 #include <cwchar>
 
-#include "windows/constants.h"
-#include "windows/slow_timer.h"
+#include "toolkit/constants.h"
+#include "system/slow_timer.h"
 
 namespace velmora {
 

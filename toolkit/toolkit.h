@@ -1,6 +1,6 @@
 // A thin form toolkit over plain Win32: forms (top-level windows with Show, Hide, Unload and
 // their properties in twips), the controls as real child windows of the standard classes, the
-// screen, pop-up menus and the message box. Texts are code page 1250 (windows/text.h).
+// screen, pop-up menus and the message box. Texts are code page 1250 (toolkit/text.h).
 //
 // What must stay true: nothing here throws (the program is built without exceptions: failures
 // are results, and only running out of memory ends the program); a form counts as loaded from
@@ -14,7 +14,7 @@
 #include <string_view>
 
 #include "odometer/colour.h"
-#include "windows/handles.h"
+#include "toolkit/handles.h"
 
 namespace velmora {
 

@@ -1,4 +1,4 @@
-#include "windows/text.h"
+#include "toolkit/text.h"
 
 #include <windows.h>
 

@@ -1,9 +1,9 @@
-#include "windows/session_notices.h"
+#include "system/session_notices.h"
 
 #include <wtsapi32.h>
 
-#include "windows/constants.h"
-#include "windows/toolkit.h"
+#include "toolkit/constants.h"
+#include "toolkit/toolkit.h"
 
 namespace velmora {
 

@@ -1,4 +1,4 @@
-#include "windows/locale.h"
+#include "toolkit/locale.h"
 
 #include <windows.h>
 

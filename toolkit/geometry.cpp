@@ -1,9 +1,9 @@
-#include "windows/geometry.h"
+#include "toolkit/geometry.h"
 
 #include <windows.h>
 
 #include "odometer/conversions.h"
-#include "windows/constants.h"
+#include "toolkit/constants.h"
 
 namespace velmora {
 
