@@ -2,12 +2,12 @@
 // floats above all windows in the bottom-right corner of the work area (above the taskbar),
 // off the taskbar, showing the title, the cursor coordinates and the two totals. It steps aside
 // for a full-screen program on its monitor (system/fullscreen.h) unless the user asks for it.
-// Its timer drives the odometer every 10 ms while the cursor moves, also while the panel is
-// hidden; while the cursor rests the tick sleeps (TickSchedule) until the pointer's input or a
-// slow look wakes it, and while the session is locked or disconnected it is stopped. A second
-// timer saves the settings file every five minutes while the total changes, and the file is
-// saved too when the system suspends or asks to end the session, at a lock and when the display
-// turns off.
+// Its 10 ms timer drives the odometer while the cursor moves (every 15.6 ms, about 64 times a
+// second, at Windows' default timer resolution), also while the panel is hidden; while the
+// cursor rests the tick sleeps (TickSchedule) until the pointer's input or a slow look wakes it,
+// and while the session is locked or disconnected it is stopped. A second timer saves the
+// settings file every five minutes while the total changes, and the file is saved too when the
+// system suspends or asks to end the session, at a lock and when the display turns off.
 // Image1, the mouse area over the whole window (its left edge 15 twips in), drags the panel
 // with the left button alone and hides it on a double-click. A panel the user has not dragged
 // follows the work area; none is ever left off every monitor. Its size, fonts and label places
@@ -313,10 +313,9 @@ void Form1::Form_Resize() noexcept {
 void Form1::Timer1_Timer() noexcept {
   const bool moved = Tick(samples_, Distance, PhysicalCursorPosition, PhysicalPointOnAMonitor,
                           decimalSeparator_, readouts_);
-  if (readoutPace_.Paint(GetTickCount(), moved, Visible() || GetForm2().Visible())) {
-    ShowReadouts();
-  }
-  tickSchedule_.Ticked(!moved);
+  const DWORD now = GetTickCount();
+  if (readoutPace_.Paint(now, moved, Visible() || GetForm2().Visible())) ShowReadouts();
+  tickSchedule_.Ticked(now, !moved);
   // Outside the 10 ms timer (a sample for a save, the look standing in for the timer) the timer
   // may be off while the schedule wants it.
   if (tickSchedule_.Mode() != TickMode::kTicking || !tickRunning_) ApplyTickMode();
@@ -369,7 +368,7 @@ void Form1::WakeIfMoved() noexcept {
   if (tickSchedule_.Mode() != TickMode::kAsleep) return;
   ScreenPoint now;
   if (!PhysicalCursorPosition(now) || !IsNewPoint(samples_, now)) return;
-  tickSchedule_.Wake(WakeCause::kUnannounced);
+  tickSchedule_.Wake(GetTickCount(), WakeCause::kUnannounced);
   ApplyTickMode();
 }
 
@@ -380,7 +379,7 @@ void Form1::WakeIfMoved() noexcept {
 // nothing.
 void Form1::OnPointerInput() noexcept {
   if (tickSchedule_.Mode() != TickMode::kAsleep) return;
-  tickSchedule_.Wake(WakeCause::kInput);
+  tickSchedule_.Wake(GetTickCount(), WakeCause::kInput);
   ApplyTickMode();
 }
 
@@ -397,7 +396,7 @@ void Form1::OnSleepLook() noexcept {
 // stays awake instead: the slow look alone would count a curve as its chord.
 void Form1::ApplyTickMode() noexcept {
   if (tickSchedule_.Mode() == TickMode::kAsleep && !pointerInput_.Listen(Form::hWnd())) {
-    tickSchedule_.Wake(WakeCause::kSystem);
+    tickSchedule_.Wake(GetTickCount(), WakeCause::kSystem);
   }
   const TickMode mode = tickSchedule_.Mode();
   if (mode != TickMode::kAsleep) pointerInput_.Stop();
@@ -552,7 +551,7 @@ void Form1::OnEndSession(bool ending) noexcept {
 }
 
 // While this session is locked or disconnected the cursor cannot be read: the tick stops rather
-// than wake the processor a hundred times a second for nothing (the periodic save goes on).
+// than wake the processor some 64 times a second for nothing (the periodic save goes on).
 // A lid that closes locks first and then sleeps, so the total is saved at once. Back, the tick
 // starts again from a fresh sample, so the travel made meanwhile is not counted. Notices about
 // other sessions change nothing.
@@ -566,7 +565,7 @@ void Form1::OnSessionChange(WPARAM event, LPARAM session) noexcept {
     StartSample(samples_, PhysicalCursorPosition);
     readoutPace_.PaintNext();  // the new point shows, though no tick finds it moved
   }
-  tickSchedule_.SetAway(session_.Away());
+  tickSchedule_.SetAway(GetTickCount(), session_.Away());
   ApplyTickMode();
 }
 
@@ -586,7 +585,7 @@ void Form1::RegisterSessionNotices() noexcept {
 void Form1::OnDisplayChange() noexcept {
   ForgetPrevious(samples_);
   if (tickSchedule_.Mode() == TickMode::kAsleep) {
-    tickSchedule_.Wake(WakeCause::kSystem);
+    tickSchedule_.Wake(GetTickCount(), WakeCause::kSystem);
     ApplyTickMode();
   }
   OnDesktopChange();

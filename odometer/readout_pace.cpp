@@ -6,15 +6,18 @@ bool ReadoutPace::Paint(std::uint32_t now, bool moved, bool shown) noexcept {
   if (moved) behind_ = true;
   if (forced_) return Painted(now);
   if (!shown || !behind_) return false;
-  // Unsigned difference: right across the clock's wrap.
-  if (!moved || !paintedOnce_ || now - paintedAt_ >= kReadoutPeriod) return Painted(now);
-  return false;
+  if (!moved || !paintedOnce_) return Painted(now);
+  // Unsigned differences: right across the clock's wrap.
+  const std::uint32_t sinceSlot = now - slot_;
+  if (sinceSlot < kReadoutPeriod) return false;
+  // The next slot follows the last one; a cursor that paused longer starts the slots afresh.
+  return Painted(sinceSlot < 2 * kReadoutPeriod ? slot_ + kReadoutPeriod : now);
 }
 
 void ReadoutPace::PaintNext() noexcept { forced_ = true; }
 
-bool ReadoutPace::Painted(std::uint32_t now) noexcept {
-  paintedAt_ = now;
+bool ReadoutPace::Painted(std::uint32_t slot) noexcept {
+  slot_ = slot;
   paintedOnce_ = true;
   behind_ = false;
   forced_ = false;

@@ -1,4 +1,4 @@
-// When the tick's readouts go onto the labels. The tick samples the cursor a hundred times a
+// When the tick's readouts go onto the labels. The tick samples the cursor 64 to 100 times a
 // second and counts every sample, but a monitor shows about 60 frames a second and nobody reads
 // digits that change faster than a few times a second, while every new text is a repaint: while
 // the cursor moves the labels take the readouts at most once a period, and the first tick that
@@ -8,6 +8,11 @@
 // What must stay true: the labels never rest on an old value. A tick whose readouts are held
 // back leaves them due, and the next still tick, or the next tick once a period has passed or
 // once the labels are shown, paints them.
+//
+// The period is kept by the clock, not by the ticks: a 10 ms timer fires every 15.6 ms on a
+// default Windows, and "33 ms since the last text" would then paint every third tick, about 21
+// a second. The texts of a moving cursor keep to slots 33 ms apart instead, one text in each
+// slot at the first tick in it: about 30 a second at either tick length.
 #pragma once
 
 #include <cstdint>
@@ -29,10 +34,11 @@ class ReadoutPace {
   void PaintNext() noexcept;
 
  private:
-  bool Painted(std::uint32_t now) noexcept;
+  // A text painted; its slot began at `slot`.
+  bool Painted(std::uint32_t slot) noexcept;
 
-  std::uint32_t paintedAt_ = 0;
-  bool paintedOnce_ = false;  // paintedAt_ holds a time
+  std::uint32_t slot_ = 0;    // when the slot of the last text began
+  bool paintedOnce_ = false;  // slot_ holds a time
   bool behind_ = true;        // the labels show less than the last tick worked out (at first:
                               // their placeholders)
   bool forced_ = false;

@@ -6,35 +6,42 @@ namespace velmora {
 
 TickMode TickSchedule::Mode() const noexcept {
   if (away_) return TickMode::kStopped;
-  return stillTicks_ >= stillTicksBeforeSleep_ ? TickMode::kAsleep : TickMode::kTicking;
+  return asleep_ ? TickMode::kAsleep : TickMode::kTicking;
 }
 
-void TickSchedule::Ticked(bool still) noexcept {
-  if (!still) {
-    if (Mode() == TickMode::kAsleep) return Wake(WakeCause::kUnannounced);
-    stillTicks_ = 0;
-  } else if (stillTicks_ < stillTicksBeforeSleep_) {
-    ++stillTicks_;
+void TickSchedule::Ticked(std::uint32_t now, bool still) noexcept {
+  if (asleep_) {
+    if (!still) Wake(now, WakeCause::kUnannounced);
+    return;
   }
+  if (!still || !stillSinceKnown_) RestsFrom(now);
+  // Unsigned difference: right across the clock's wrap.
+  asleep_ = now - stillSince_ >= stillBeforeSleep_;
 }
 
-void TickSchedule::Wake(WakeCause cause) noexcept {
+void TickSchedule::Wake(std::uint32_t now, WakeCause cause) noexcept {
   const bool asleep = Mode() == TickMode::kAsleep;
-  stillTicks_ = 0;
+  RestsFrom(now);
   if (!asleep) return;  // an awake tick learns nothing about the input from this
+  asleep_ = false;
   if (cause == WakeCause::kInput) {
-    stillTicksBeforeSleep_ = kStillTicksBeforeSleep;
+    stillBeforeSleep_ = kStillBeforeSleep;
   } else if (cause == WakeCause::kUnannounced) {
-    stillTicksBeforeSleep_ =
-        stillTicksBeforeSleep_ < kStillTicksWithoutInput
-            ? kStillTicksWithoutInput
-            : std::min(2 * stillTicksBeforeSleep_, kStillTicksWithoutInputMost);
+    stillBeforeSleep_ = stillBeforeSleep_ < kStillWithoutInput
+                            ? kStillWithoutInput
+                            : std::min(2 * stillBeforeSleep_, kStillWithoutInputMost);
   }
 }
 
-void TickSchedule::SetAway(bool away) noexcept {
+void TickSchedule::SetAway(std::uint32_t now, bool away) noexcept {
   away_ = away;
-  stillTicks_ = 0;  // back, the tick starts from a fresh sample
+  asleep_ = false;
+  RestsFrom(now);  // back, the tick starts from a fresh sample
+}
+
+void TickSchedule::RestsFrom(std::uint32_t now) noexcept {
+  stillSince_ = now;
+  stillSinceKnown_ = true;
 }
 
 }  // namespace velmora

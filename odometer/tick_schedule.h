@@ -3,6 +3,11 @@
 // sleeps, and the program waits for the pointer's input (and looks now and then) instead. While
 // the session is away the tick is stopped altogether: the cursor cannot be read.
 //
+// Time is measured, never counted in ticks: Windows fires a 10 ms timer at the system timer's
+// resolution, every 15.6 ms by default (about 64 ticks a second), every 10 ms only where some
+// program has raised the resolution (and under Wine). Every call is given the time now, in ms
+// on a clock that wraps round (GetTickCount); the schedule reads only differences.
+//
 // The sleep is only as exact as the input that ends it. A wake on the pointer's input comes
 // with the first report of a move, so the next tick counts from the resting point and nothing
 // is lost. A wake that no input announced (the slow look, or a sample for a save, found the
@@ -20,6 +25,8 @@
 // What must stay true: one place, this schedule, decides whether the tick runs.
 #pragma once
 
+#include <cstdint>
+
 namespace velmora {
 
 enum class TickMode {
@@ -35,30 +42,36 @@ enum class WakeCause {
   kSystem,       // something else needs the tick at once (the display changed); says nothing
 };
 
-// Still ticks in a row (10 ms each) before the tick sleeps while input wakes it: half a second.
-inline constexpr int kStillTicksBeforeSleep = 50;
+// How long the cursor rests, by the clock, before the tick sleeps while input wakes it: half a
+// second.
+inline constexpr std::uint32_t kStillBeforeSleep = 500;  // ms
 // After a wake no input announced: half a minute, doubled at each such wake while it lasts, up
 // to five minutes (a tick that never sleeps costs little more).
-inline constexpr int kStillTicksWithoutInput = 3000;
-inline constexpr int kStillTicksWithoutInputMost = 30000;
+inline constexpr std::uint32_t kStillWithoutInput = 30000;      // ms
+inline constexpr std::uint32_t kStillWithoutInputMost = 300000;  // ms
 
 class TickSchedule {
  public:
   TickMode Mode() const noexcept;
-  // The still ticks in a row after which the tick sleeps now.
-  int StillTicksBeforeSleep() const noexcept { return stillTicksBeforeSleep_; }
+  // The rest, in ms, after which the tick sleeps now.
+  std::uint32_t StillBeforeSleep() const noexcept { return stillBeforeSleep_; }
 
-  // After every tick: whether it found the cursor where the previous sample left it. A tick
-  // taken while asleep (a sample for a save) that finds it moved is a wake no input announced.
-  void Ticked(bool still) noexcept;
-  // Wakes a sleeping tick; a tick that is awake stays so, and its still count starts again.
-  void Wake(WakeCause cause) noexcept;
+  // After every tick, at `now`: whether it found the cursor where the previous sample left it.
+  // A tick taken while asleep (a sample for a save) that finds it moved is a wake no input
+  // announced.
+  void Ticked(std::uint32_t now, bool still) noexcept;
+  // Wakes a sleeping tick; a tick that is awake stays so, and its rest starts again at `now`.
+  void Wake(std::uint32_t now, WakeCause cause) noexcept;
   // The session went away or came back.
-  void SetAway(bool away) noexcept;
+  void SetAway(std::uint32_t now, bool away) noexcept;
 
  private:
-  int stillTicks_ = 0;
-  int stillTicksBeforeSleep_ = kStillTicksBeforeSleep;
+  void RestsFrom(std::uint32_t now) noexcept;
+
+  std::uint32_t stillSince_ = 0;  // when the cursor was last found moving (or the tick woke)
+  bool stillSinceKnown_ = false;  // no tick yet: the first one starts the rest
+  std::uint32_t stillBeforeSleep_ = kStillBeforeSleep;
+  bool asleep_ = false;
   bool away_ = false;
 };
 

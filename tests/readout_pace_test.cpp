@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <cstdint>
 #include <sstream>
 #include <string>
@@ -60,8 +61,43 @@ TEST(ReadoutPace, PaintsWhatAPersonCanSee) {
       "m0+ s10- f s20+ s30-",
       // The millisecond clock wraps round after 49.7 days.
       "m4294967290+ m4294967295- m26- m27+",
+      // Slots 33 ms apart: a text at the first tick in each, so a slot begun late (40) does
+      // not push the next ones back; a pause longer than a slot starts them afresh.
+      "m0+ m40+ m50- m60- m70+ m80- m90- m100+",
+      "m0+ m40+ m100+ m110- m120- m133+",
+      // At the default Windows tick, 15.6 ms (15 and 16 on the millisecond clock): two or three
+      // ticks a text, not every third.
+      "m0+ m16- m31- m47+ m62- m78+ m94- m109+ m125- m141+",
   };
   for (const char* ticks : cases) ExpectPaints(ticks);
+}
+
+// The pace is kept by the clock: a cursor moving for a second gets about 30 texts (one in each
+// 33 ms slot), at 10 ms ticks and at the 15.6 ms ticks of a default Windows alike, also across
+// the clock's wrap; never more than one a slot.
+TEST(ReadoutPace, AboutThirtyTextsASecondAtEitherTickLength) {
+  const struct {
+    double tick;           // ms
+    std::uint32_t start;   // the clock at the first tick
+  } cases[] = {
+      {10.0, 0},
+      {15.625, 0},
+      {10.0, 0xFFFFFFFFu - 500},
+      {15.625, 0xFFFFFFFFu - 500},
+  };
+  for (const auto& c : cases) {
+    ReadoutPace pace;
+    int texts = 0;
+    for (double elapsed = 0; elapsed < 1000; elapsed += c.tick) {
+      const std::uint32_t offset = static_cast<std::uint32_t>(std::lround(elapsed));
+      if (!pace.Paint(c.start + offset, true, true)) continue;
+      EXPECT_GE(offset, 33u * static_cast<std::uint32_t>(texts))
+          << "text " << texts << " at " << c.tick << " ms ticks: a second text in a slot";
+      ++texts;
+    }
+    EXPECT_GE(texts, 29) << c.tick << " ms ticks from " << c.start;
+    EXPECT_LE(texts, 31) << c.tick << " ms ticks from " << c.start;
+  }
 }
 
 }  // namespace
