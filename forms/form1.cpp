@@ -145,7 +145,8 @@ void Form1::LayOut(int dpi) noexcept {
 // The panel reached a monitor of another DPI, or its monitor's DPI changed: the place Windows
 // suggests, at the size of the new DPI (given for WM_GETDPISCALEDSIZE), new fonts and labels.
 // In its own drag the grab offset is scaled by new over old, so that the grabbed point stays
-// under the cursor and the panel does not flip back over the monitors' edge. A panel the user
+// under the cursor, and the panel keeps its larger part on the cursor's monitor, so that it does
+// not flip back over the monitors' edge. A panel the user
 // has not dragged goes to its corner again, whose margin follows the DPI.
 void Form1::OnDpiChanged(int dpi, const RECT& suggested) noexcept {
   if (dpi <= 0) return;
@@ -153,8 +154,9 @@ void Form1::OnDpiChanged(int dpi, const RECT& suggested) noexcept {
   LayOut(dpi);
   ScreenPoint cursor;
   const bool dragging = image1Captured_ && LogicalCursorPosition(cursor);
+  const POINT at = {cursor.x, cursor.y};
   const PanelMove move =
-      PanelAfterDpiChange(suggested, old, dpi, dragging, {cursor.x, cursor.y}, {GrabX, GrabY});
+      PanelAfterDpiChange(suggested, old, dpi, dragging, at, {GrabX, GrabY}, MonitorRectAt(at));
   GrabX = move.grab.x;
   GrabY = move.grab.y;
   SetWindowPos(Form::hWnd(), nullptr, move.rect.left, move.rect.top,
@@ -498,8 +500,16 @@ void Form1::Image1_MouseMove(int button, int, double, double) noexcept {
   if (button != 1) return;
   dragged_ = true;
   LogicalCursorPosition(samples_.CurPos);
-  Move(Screen::TwipsPerPixelX() * (samples_.CurPos.x - GrabX),
-       Screen::TwipsPerPixelY() * (samples_.CurPos.y - GrabY));
+  // Under the cursor by the grab, but mostly on the cursor's monitor where the monitors' DPIs
+  // differ: the DPI changes once, when the cursor crosses.
+  const POINT cursor = {samples_.CurPos.x, samples_.CurPos.y};
+  RECT panel = {};
+  GetWindowRect(Form::hWnd(), &panel);
+  const RECT wanted = {cursor.x - GrabX, cursor.y - GrabY,
+                       cursor.x - GrabX + (panel.right - panel.left),
+                       cursor.y - GrabY + (panel.bottom - panel.top)};
+  const RECT at = PanelInDragOnScreen(wanted, cursor);
+  MoveTo({at.left, at.top, at.right, at.bottom});
 }
 
 void Form1::Image1_DblClick() noexcept { Hide(); }

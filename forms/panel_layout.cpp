@@ -1,5 +1,9 @@
 #include "forms/panel_layout.h"
 
+#include <algorithm>
+#include <cstdlib>
+
+#include "system/dpi.h"
 #include "toolkit/constants.h"
 #include "toolkit/toolkit.h"
 
@@ -35,15 +39,92 @@ PanelLayout PanelLayoutAt(int dpi) noexcept {
   return layout;
 }
 
+namespace {
+
+// How far [low, high) moves for more than half of it to lie in [lowest, highest); none when it
+// already does or is longer than that.
+LONG ShiftForLargerPart(LONG low, LONG high, LONG lowest, LONG highest) noexcept {
+  const LONG length = high - low;
+  const LONG more = length / 2 + 1;
+  if (length > highest - lowest) return 0;
+  if (std::min(high, highest) - std::max(low, lowest) >= more) return 0;
+  return low < lowest ? lowest + more - high : highest - more - low;
+}
+
+// How far [low, high) moves to lie in [lowest, highest) whole, where it fits.
+LONG ShiftInside(LONG low, LONG high, LONG lowest, LONG highest) noexcept {
+  if (high - low > highest - lowest) return 0;
+  if (low < lowest) return lowest - low;
+  return high > highest ? highest - high : 0;
+}
+
+LONG Overlap(LONG low, LONG high, LONG lowest, LONG highest) noexcept {
+  return std::max<LONG>(0, std::min(high, highest) - std::max(low, lowest));
+}
+
+}  // namespace
+
+RECT LargerPartOn(const RECT& rect, const RECT& monitor) noexcept {
+  RECT moved = rect;
+  OffsetRect(&moved, ShiftForLargerPart(rect.left, rect.right, monitor.left, monitor.right),
+             ShiftForLargerPart(rect.top, rect.bottom, monitor.top, monitor.bottom));
+  // More than half each way may still be less than half the area (near a corner where four
+  // monitors meet): then the direction that needs the shorter way goes inside whole.
+  const LONG width = moved.right - moved.left;
+  const LONG height = moved.bottom - moved.top;
+  const long long held =
+      static_cast<long long>(Overlap(moved.left, moved.right, monitor.left, monitor.right)) *
+      Overlap(moved.top, moved.bottom, monitor.top, monitor.bottom);
+  if (2 * held > static_cast<long long>(width) * height) return moved;
+  const LONG dx = ShiftInside(moved.left, moved.right, monitor.left, monitor.right);
+  const LONG dy = ShiftInside(moved.top, moved.bottom, monitor.top, monitor.bottom);
+  if (dx != 0 && (dy == 0 || std::abs(dx) <= std::abs(dy))) {
+    OffsetRect(&moved, dx, 0);
+  } else {
+    OffsetRect(&moved, 0, dy);
+  }
+  return moved;
+}
+
+RECT PanelInDrag(const RECT& wanted, const MonitorView& cursorMonitor,
+                 const MonitorView& wantedMonitor) noexcept {
+  if (cursorMonitor.dpi == wantedMonitor.dpi) return wanted;
+  return LargerPartOn(wanted, cursorMonitor.rect);
+}
+
+namespace {
+
+MonitorView ViewOf(HMONITOR monitor) noexcept {
+  MONITORINFO info = {};
+  info.cbSize = sizeof info;
+  if (!GetMonitorInfoW(monitor, &info)) return {{0, 0, 0, 0}, 0};
+  return {info.rcMonitor, MonitorDpi(monitor)};
+}
+
+}  // namespace
+
+RECT PanelInDragOnScreen(const RECT& wanted, POINT cursor) noexcept {
+  const HMONITOR under = MonitorFromPoint(cursor, MONITOR_DEFAULTTONEAREST);
+  const HMONITOR most = MonitorFromRect(&wanted, MONITOR_DEFAULTTONEAREST);
+  if (under == most) return wanted;
+  return PanelInDrag(wanted, ViewOf(under), ViewOf(most));
+}
+
+RECT MonitorRectAt(POINT point) noexcept {
+  return ViewOf(MonitorFromPoint(point, MONITOR_DEFAULTTONEAREST)).rect;
+}
+
 PanelMove PanelAfterDpiChange(const RECT& suggested, int oldDpi, int newDpi, bool dragging,
-                              POINT cursor, POINT grab) noexcept {
+                              POINT cursor, POINT grab, const RECT& cursorMonitor) noexcept {
   const SIZE size = PanelLayoutAt(newDpi).size;
   PanelMove move = {
       {suggested.left, suggested.top, suggested.left + size.cx, suggested.top + size.cy}, grab};
   if (!dragging || oldDpi <= 0) return move;
-  move.grab = {MulDiv(grab.x, newDpi, oldDpi), MulDiv(grab.y, newDpi, oldDpi)};
-  move.rect = {cursor.x - move.grab.x, cursor.y - move.grab.y, cursor.x - move.grab.x + size.cx,
-               cursor.y - move.grab.y + size.cy};
+  const POINT scaled = {MulDiv(grab.x, newDpi, oldDpi), MulDiv(grab.y, newDpi, oldDpi)};
+  const RECT underCursor = {cursor.x - scaled.x, cursor.y - scaled.y,
+                            cursor.x - scaled.x + size.cx, cursor.y - scaled.y + size.cy};
+  move.rect = LargerPartOn(underCursor, cursorMonitor);
+  move.grab = {cursor.x - move.rect.left, cursor.y - move.rect.top};
   return move;
 }
 

@@ -17,16 +17,42 @@ struct PanelLayout {
 
 PanelLayout PanelLayoutAt(int dpi) noexcept;
 
+// `rect` moved just far enough for `monitor` to hold more than half of it, the larger part in
+// each direction and of its area: Windows gives a window the DPI of the monitor that holds most
+// of it. A rect already so, or one larger than the monitor in a direction, stays in it.
+RECT LargerPartOn(const RECT& rect, const RECT& monitor) noexcept;
+
 // Where the panel goes when its DPI changes from `oldDpi` to `newDpi` (WM_DPICHANGED): at the
-// place Windows suggests, at the new DPI's size; in the panel's own drag (`dragging`, the cursor
-// at `cursor`) the grab offset `grab`, the cursor's distance from the panel's corner, is scaled
-// by new over old and the panel put under the cursor by it, so the grabbed point stays under the
-// cursor and the panel does not flip back over the monitors' edge.
+// place Windows suggests, at the new DPI's size. In the panel's own drag (`dragging`, the cursor
+// at `cursor` on the monitor `cursorMonitor`) it goes under the cursor by the grab offset
+// `grab`, the cursor's distance from the panel's corner, scaled by new over old, and then onto
+// the cursor's monitor with its larger part (LargerPartOn): a panel mostly on the other monitor
+// would be given the old DPI back at the next move, and flip on every move through the edge.
+// The new grab is where the cursor then is on the panel.
+// A monitor as the drag sees it: its rectangle and its DPI.
+struct MonitorView {
+  RECT rect;
+  int dpi;
+};
+
+// Where the panel of the size of `wanted` goes in its own drag, `wanted` being the place under
+// the cursor by the grab: there, unless most of it would lie on a monitor (`wantedMonitor`) of
+// another DPI than the cursor's (`cursorMonitor`). Windows would then give the panel that DPI
+// while the cursor is still on the other monitor, and the next move give it back: instead the
+// panel goes just far enough onto the cursor's monitor (LargerPartOn), and its DPI changes once
+// the cursor crosses.
+RECT PanelInDrag(const RECT& wanted, const MonitorView& cursorMonitor,
+                 const MonitorView& wantedMonitor) noexcept;
+// PanelInDrag with the monitors there are now, the cursor at `cursor`.
+RECT PanelInDragOnScreen(const RECT& wanted, POINT cursor) noexcept;
+// The rectangle of the monitor under `point`, or of the nearest one.
+RECT MonitorRectAt(POINT point) noexcept;
+
 struct PanelMove {
   RECT rect;
   POINT grab;
 };
 PanelMove PanelAfterDpiChange(const RECT& suggested, int oldDpi, int newDpi, bool dragging,
-                              POINT cursor, POINT grab) noexcept;
+                              POINT cursor, POINT grab, const RECT& cursorMonitor) noexcept;
 
 }  // namespace velmora

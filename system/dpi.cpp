@@ -61,6 +61,17 @@ int WindowDpi(HWND window) noexcept {
   return SystemDpi();
 }
 
+int MonitorDpi(HMONITOR monitor) noexcept {
+  const ForMonitorProc forMonitor = DpiForMonitor();
+  UINT x = 0;
+  UINT y = 0;
+  if (forMonitor != nullptr && monitor != nullptr &&
+      SUCCEEDED(forMonitor(monitor, kEffectiveDpi, &x, &y)) && y > 0) {
+    return static_cast<int>(y);
+  }
+  return SystemDpi();
+}
+
 void FrameAroundClient(RECT& rect, DWORD style, DWORD exStyle, int dpi) noexcept {
   if (kAdjustForDpi != nullptr &&
       kAdjustForDpi(&rect, style, FALSE, exStyle, static_cast<UINT>(dpi))) {

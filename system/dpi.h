@@ -16,6 +16,10 @@ int SystemDpi() noexcept;
 // effective DPI from shcore (8.1 to 10 1511), else the system DPI.
 int WindowDpi(HWND window) noexcept;
 
+// The effective DPI of `monitor`: GetDpiForMonitor from shcore (8.1 and later), else the system
+// DPI, which every monitor has before 8.1.
+int MonitorDpi(HMONITOR monitor) noexcept;
+
 // The window rectangle around the client rectangle `rect` at `dpi`: AdjustWindowRectExForDpi
 // (10 1607 and later), else AdjustWindowRectEx, whose frame is the system DPI's.
 void FrameAroundClient(RECT& rect, DWORD style, DWORD exStyle, int dpi) noexcept;
