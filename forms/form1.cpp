@@ -142,6 +142,17 @@ void Form1::LayOut(int dpi) noexcept {
   dpi_ = dpi;
 }
 
+// Its size, fonts and labels for the DPI of the monitor it is on, where that is not the one they
+// are laid out for; the corner's margin follows (OnDesktopChange, after this).
+void Form1::LayOutForItsMonitor() noexcept {
+  const int dpi = MonitorDpiOf(Form::hWnd());
+  if (dpi == dpi_) return;
+  LayOut(dpi);
+  const SIZE size = PanelLayoutAt(dpi).size;
+  SetWindowPos(Form::hWnd(), nullptr, 0, 0, size.cx, size.cy,
+               SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
+}
+
 // The panel reached a monitor of another DPI, or its monitor's DPI changed: the place Windows
 // suggests, at the size of the new DPI (given for WM_GETDPISCALEDSIZE), new fonts and labels.
 // In its own drag the grab offset is scaled by new over old, so that the grabbed point stays
@@ -343,9 +354,12 @@ void Form1::ShowReadouts() noexcept {
   settings.hodnotakm.SetCaption(readouts_.kilometres);
 }
 
-// Hidden, the panel touches no window for its readouts; shown, it shows them as they are now.
+// Hidden, the panel touches no window for its readouts; shown, it shows them as they are now (a
+// sleeping tick counts the move no look has seen yet), laid out for its monitor's DPI if that
+// changed while it was hidden with no WM_DPICHANGED.
 void Form1::OnShowWindow(bool shown) noexcept {
-  if (shown) ShowReadouts();
+  if (shown) LayOutForItsMonitor();
+  if (shown) TickIfAsleep();
   er.Hold(!shown);
   lableth.Hold(!shown);
   labelkm.Hold(!shown);

@@ -65,6 +65,7 @@ class Form1 final : public Form {
   LRESULT WindowProc(UINT message, WPARAM wParam, LPARAM lParam) noexcept override;
   bool CreateControls() noexcept;
   void LayOut(int dpi) noexcept;
+  void LayOutForItsMonitor() noexcept;
   void OnDpiChanged(int dpi, const RECT& suggested) noexcept;
 
   bool Form_Load() noexcept;

@@ -11,9 +11,10 @@
 // objects hold the fields, and the common controls, which would cost the panel megabytes, are
 // not loaded at all. While the dialog is hidden its live values are held, not painted.
 //
-// It is laid out for the DPI of its monitor: built for the panel's when first shown, and again
-// on WM_DPICHANGED, each control with the font made for that DPI and its caption given the room
-// that font needs (forms/dialog_layout.h).
+// It is laid out for the DPI of its monitor: placed beside the panel first and then laid out for
+// the monitor it is on when first shown, again on WM_DPICHANGED, and again when it is shown on a
+// monitor whose DPI changed meanwhile; each control with the font made for that DPI and its
+// caption given the room that font needs (forms/dialog_layout.h).
 //
 // What must stay true: Command1 is IDOK and Command2 IDCANCEL, so Enter and Esc work through
 // the message loop's IsDialogMessage; the close box acts as Storno and never ends the program;
@@ -275,13 +276,29 @@ SIZE Form2::FrameSize(int dpi) const noexcept {
   return {frame.right - frame.left, frame.bottom - frame.top};
 }
 
-// Another monitor's DPI: the place Windows suggests (its size is FrameSize's, given for
-// WM_GETDPISCALEDSIZE where Windows asks), fonts and controls for the new DPI.
+// Another monitor's DPI: fonts and controls for the new DPI, at the left and top Windows
+// suggests but at the dialog's own size for that DPI (FrameSize, as given for
+// WM_GETDPISCALEDSIZE where Windows asks, from 10 1703). Before 1703 the suggestion is the
+// whole window scaled, and before 1607 the caption and frame are never scaled: its size would
+// leave the client area too tall or too short by the frame's share.
 void Form2::OnDpiChanged(int dpi, const RECT& suggested) noexcept {
   if (dpi <= 0) return;
   LayOut(dpi);
-  SetWindowPos(hWnd(), nullptr, suggested.left, suggested.top, suggested.right - suggested.left,
-               suggested.bottom - suggested.top, SWP_NOZORDER | SWP_NOACTIVATE);
+  const SIZE frame = FrameSize(dpi);
+  SetWindowPos(hWnd(), nullptr, suggested.left, suggested.top, frame.cx, frame.cy,
+               SWP_NOZORDER | SWP_NOACTIVATE);
+}
+
+// Shown on a monitor whose DPI is not the one the controls are laid out for (its scale changed
+// while the dialog was hidden and no WM_DPICHANGED came, or it was just placed there): laid out
+// again for that DPI, at its size for it, where it stands.
+void Form2::LayOutForItsMonitor() noexcept {
+  const int dpi = MonitorDpiOf(hWnd());
+  if (dpi == dpi_) return;
+  LayOut(dpi);
+  const SIZE frame = FrameSize(dpi);
+  SetWindowPos(hWnd(), nullptr, 0, 0, frame.cx, frame.cy,
+               SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
 }
 
 // Tooltips of the check boxes and the colour texts.
@@ -317,12 +334,10 @@ void Form2::AddTips() noexcept {
   }
 }
 
-// Beside the panel, where the panel is now, and on its screen.
-void Form2::PlaceBesidePanel() noexcept {
+// Beside the panel, where the panel is now, and on its screen, at the size `frame`.
+void Form2::PlaceBesidePanel(SIZE frame) noexcept {
   HWND panel = GetForm1().hWnd();
   RECT panelRect = {};
-  RECT self = {};
-  GetWindowRect(hWnd(), &self);
   MONITORINFO monitor = {};
   monitor.cbSize = sizeof monitor;
   if (panel == nullptr || !GetWindowRect(panel, &panelRect) ||
@@ -331,10 +346,10 @@ void Form2::PlaceBesidePanel() noexcept {
   }
   const RECT& work = monitor.rcWork;
   const PixelRect at =
-      BesidePanel({panelRect.left, panelRect.top, panelRect.right, panelRect.bottom},
-                  self.right - self.left, self.bottom - self.top,
-                  {work.left, work.top, work.right, work.bottom});
-  SetWindowPos(hWnd(), nullptr, at.left, at.top, 0, 0, SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
+      BesidePanel({panelRect.left, panelRect.top, panelRect.right, panelRect.bottom}, frame.cx,
+                  frame.cy, {work.left, work.top, work.right, work.bottom});
+  SetWindowPos(hWnd(), nullptr, at.left, at.top, frame.cx, frame.cy,
+               SWP_NOZORDER | SWP_NOACTIVATE);
 }
 
 LRESULT Form2::WindowProc(UINT message, WPARAM wParam, LPARAM lParam) noexcept {
@@ -392,17 +407,16 @@ void Form2::ShowPage(Frame& page) noexcept {
 void Form2::ShowDialog() noexcept {
   if (!Visible()) StartWithWindows.SetValue(StartsWithWindowsNow() ? 1 : 0);
   if (!placed_ && !CreateControls()) return;
+  if (!placed_) dpi_ = 0;  // the new controls stand at their design places: not laid out yet
   if (!placed_ || MonitorFromWindow(hWnd(), MONITOR_DEFAULTTONULL) == nullptr) {
-    // Made for the panel's monitor, where it opens; a move onto another one lays it out again.
+    // Placed first, at its size for the panel's monitor, where it opens; then laid out once,
+    // below, for the monitor it is on. Laid out while still on another monitor, it would be laid
+    // out a second time by the WM_DPICHANGED of the move.
     HWND panel = GetForm1().hWnd();
-    const int dpi = WindowDpi(panel != nullptr ? panel : hWnd());
-    LayOut(dpi);
-    const SIZE frame = FrameSize(dpi);
-    SetWindowPos(hWnd(), nullptr, 0, 0, frame.cx, frame.cy,
-                 SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
-    PlaceBesidePanel();
+    PlaceBesidePanel(FrameSize(WindowDpi(panel != nullptr ? panel : hWnd())));
   }
   placed_ = true;
+  LayOutForItsMonitor();
   GetForm1().ShowCurrentTotal();  // the page "Hodnoty" shows the total as it is now
   Show();
   SetForegroundWindow(hWnd());

@@ -64,12 +64,13 @@ class Form2 final : public Form {
   bool CreateFrame2(HFONT font) noexcept;
   bool CreateFrame3(HFONT font) noexcept;
   void AddTips() noexcept;
-  void PlaceBesidePanel() noexcept;
+  void PlaceBesidePanel(SIZE frame) noexcept;
   void ShowPage(Frame& page) noexcept;
   void ApplyStartWithWindows() noexcept;
   // Fonts and places of every control for `dpi`, the tooltips' font too.
   void LayOut(int dpi) noexcept;
   SIZE FrameSize(int dpi) const noexcept;
+  void LayOutForItsMonitor() noexcept;
   Control* ControlOf(int id) noexcept;
 
   void Form_Load() noexcept;
@@ -91,7 +92,7 @@ class Form2 final : public Form {
 
   UniqueWindow owner_;  // hidden; see Load
   UniqueFont font_;
-  int dpi_ = 0;  // the DPI the controls are laid out for
+  int dpi_ = 0;  // the DPI the controls are laid out for (0: their design places)
   HWND tips_ = nullptr;
   HWND lastFocus_ = nullptr;
   bool placed_ = false;

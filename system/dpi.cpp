@@ -72,6 +72,10 @@ int MonitorDpi(HMONITOR monitor) noexcept {
   return SystemDpi();
 }
 
+int MonitorDpiOf(HWND window) noexcept {
+  return MonitorDpi(MonitorFromWindow(window, MONITOR_DEFAULTTONEAREST));
+}
+
 void FrameAroundClient(RECT& rect, DWORD style, DWORD exStyle, int dpi) noexcept {
   if (kAdjustForDpi != nullptr &&
       kAdjustForDpi(&rect, style, FALSE, exStyle, static_cast<UINT>(dpi))) {

@@ -19,6 +19,9 @@ int WindowDpi(HWND window) noexcept;
 // The effective DPI of `monitor`: GetDpiForMonitor from shcore (8.1 and later), else the system
 // DPI, which every monitor has before 8.1.
 int MonitorDpi(HMONITOR monitor) noexcept;
+// The effective DPI of the monitor `window` is on, or the nearest one. Unlike the window's own
+// DPI it follows a scale changed while the window was hidden, which sent no WM_DPICHANGED.
+int MonitorDpiOf(HWND window) noexcept;
 
 // The window rectangle around the client rectangle `rect` at `dpi`: AdjustWindowRectExForDpi
 // (10 1607 and later), else AdjustWindowRectEx, whose frame is the system DPI's.

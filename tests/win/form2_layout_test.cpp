@@ -142,6 +142,61 @@ TEST_P(Form2Layout, AtEachDpiEveryControlFitsAndNoCaptionIsCut) {
   }
 }
 
+// What Windows suggests on WM_DPICHANGED depends on its version: from 10 1703 the size the
+// dialog gave for WM_GETDPISCALEDSIZE (per-monitor V2); before, the whole window scaled by new
+// over old (V1), its caption and frame scaled too from 1607 (EnableNonClientDpiScaling) and
+// never before. Whatever the suggestion, the dialog stands at its left and top with the size of
+// its own layout for the new DPI, and its client area holds the layout: sized once, right.
+TEST_F(Form2Layout, ADpiChangeTakesThePlaceSuggestedAndTheDialogsOwnSize) {
+  HWND window = GetForm2().hWnd();
+  // The dialog's own window size at `dpi` (FrameSize, as WM_GETDPISCALEDSIZE asks it).
+  const auto own = [window](int dpi) {
+    SIZE size = {};
+    EXPECT_TRUE(SendMessageW(window, kGetDpiScaledSize, MAKEWPARAM(dpi, dpi),
+                             reinterpret_cast<LPARAM>(&size)));
+    return size;
+  };
+  const struct {
+    const char* what;
+    int oldDpi, newDpi;
+    bool v2, nonClientScaled;
+    bool firstShow;  // placed at the new DPI's size while its window still had 96
+  } cases[] = {
+      {"V2, 96 to 192", 96, 192, true, true, false},
+      {"V2, 192 to 96", 192, 96, true, true, false},
+      {"V1 scaling its frame (1607), 96 to 192", 96, 192, false, true, false},
+      {"V1 scaling its frame (1607), 144 to 120", 144, 120, false, true, false},
+      {"V1 without (8.1 to 1511), 96 to 192", 96, 192, false, false, false},
+      {"V1 without (8.1 to 1511), 192 to 96", 192, 96, false, false, false},
+      {"V1 without (8.1 to 1511), 96 to 144", 96, 144, false, false, false},
+      // Created on the main monitor at 96, placed beside a panel on a monitor at 144 at its
+      // size for 144: V1 suggests that size scaled once more.
+      {"a first show on a 144 dpi monitor, V1", 96, 144, false, false, true},
+      {"a first show on a 144 dpi monitor, V2", 96, 144, true, true, true},
+  };
+  for (const auto& c : cases) {
+    // Where the dialog stood: its client area at the old DPI in a frame of the old DPI, or of
+    // 96 where Windows scales no frame; or, at a first show, its size for the new DPI.
+    const int frameDpi = c.nonClientScaled ? c.oldDpi : 96;
+    const SIZE frame = {own(frameDpi).cx - DialogClientSize(frameDpi).cx,
+                        own(frameDpi).cy - DialogClientSize(frameDpi).cy};
+    const SIZE old = c.firstShow ? own(c.newDpi)
+                                 : SIZE{DialogClientSize(c.oldDpi).cx + frame.cx,
+                                        DialogClientSize(c.oldDpi).cy + frame.cy};
+    const SIZE size = c.v2 ? own(c.newDpi)
+                           : SIZE{MulDiv(old.cx, c.newDpi, c.oldDpi),
+                                  MulDiv(old.cy, c.newDpi, c.oldDpi)};
+    const RECT suggested = {200, 150, 200 + size.cx, 150 + size.cy};
+    SendMessageW(window, WM_DPICHANGED, MAKEWPARAM(c.newDpi, c.newDpi),
+                 reinterpret_cast<LPARAM>(&suggested));
+    const RECT placed = ScreenRect(window);
+    EXPECT_EQ(placed.left, suggested.left) << c.what;
+    EXPECT_EQ(placed.top, suggested.top) << c.what;
+    EXPECT_EQ(placed.right - placed.left, own(c.newDpi).cx) << c.what;
+    EXPECT_EQ(placed.bottom - placed.top, own(c.newDpi).cy) << c.what;
+  }
+}
+
 INSTANTIATE_TEST_SUITE_P(Dpis, Form2Layout, ::testing::Values(96, 120, 144, 168, 192, 240),
                          [](const ::testing::TestParamInfo<int>& info) {
                            return "Dpi" + std::to_string(info.param);
