@@ -387,6 +387,7 @@ LRESULT Form2::WindowProc(UINT message, WPARAM wParam, LPARAM lParam) noexcept {
 void Form2::UnloadWithOwner() noexcept {
   Unload();
   owner_.reset();
+  placed_ = false;  // its controls' windows are gone with it: a new load makes them again
 }
 
 // Opens on the page "Informace".
