@@ -74,13 +74,14 @@ void OnTrayLeftButtonUp() noexcept {
 }
 
 // The menu opens at the pointer, or at the icon when the pointer is off it (the icon chosen from
-// the keyboard). The shell tells the icon's place in physical pixels, as the pointer is read
-// here and as the menu, in a per-monitor aware program, takes its point. One opened at the icon
+// the keyboard). The shell tells the icon's place in the program's own coordinates, as the
+// pointer is read here and as the menu takes its point: physical pixels in a per-monitor aware
+// program, Windows' scaled ones where an override made it otherwise. One opened at the icon
 // and closed without a choice gives the keyboard back to the notification area.
 void OnTrayRightButtonUp() noexcept {
   if (TrayMenu == nullptr) return;
   ScreenPoint cursor;
-  PhysicalCursorPosition(cursor);  // physical pixels on every monitor, as the icon's rectangle
+  LogicalCursorPosition(cursor);  // in the coordinates of the icon's rectangle and the menu
   const POINT pointer = {cursor.x, cursor.y};
   const std::optional<POINT> atIcon =
       MenuAtIcon(pointer, TrayIconRect(TrayData.hWnd, TrayData.uID));
