@@ -65,7 +65,7 @@ LoadResult LoadAndTell(bool* wroteDefaults) {
   const LoadResult result = LoadSettings(form1.Tag(), fields, stored, colours,
                                          UserDecimalSeparator(), wroteDefaults);
   if (firstRead) {
-    if (result != LoadResult::kNotRead) form1.SetTotal(TotalAfterLateRead(stored, counted));
+    if (result != LoadResult::kNotRead) ApplyLateRead(form1, stored);
   } else {
     form1.SetTotal(stored);
   }

@@ -46,6 +46,14 @@ class Form1 final : public Form {
   // total, which no sleeping tick would.
   std::int32_t Total() noexcept;
   void SetTotal(std::int32_t total) noexcept;
+  // Sets the total to `rule` of the total as it stands once the travel before it is counted (a
+  // late first read puts the stored total on top of it: ApplyLateRead).
+  template <typename Rule>
+  void ChangeTotal(Rule rule) noexcept {
+    TickIfAsleep();
+    Distance = rule(Distance);
+    TickIfAsleep();
+  }
   // The readouts as they are now, for a window about to be shown (the dialog's live values):
   // the labels take them at once, not at the pace of a moving cursor.
   void ShowCurrentTotal() noexcept { TickIfAsleep(); }
@@ -114,7 +122,7 @@ class Form1 final : public Form {
   PixelRect CornerPlace() const noexcept;
   void MoveTo(const PixelRect& at) noexcept;
 
-  std::int32_t Distance = 0;  // the total; only Timer1_Timer, Total and SetTotal touch it
+  std::int32_t Distance = 0;  // the total; only Timer1_Timer, Total, SetTotal, ChangeTotal touch it
   SettingsFileState settingsFile_;
   std::int16_t lastState_ = 0;  // LastState: never 1 (minimised)
   CursorSamples samples_;

@@ -21,6 +21,15 @@ namespace velmora {
 // it stops.
 std::int32_t TotalAfterLateRead(std::int32_t stored, std::int32_t counted) noexcept;
 
+// That first read applied to the one keeper of the total (Form1): the stored total goes on top
+// of the total as it stands when it is applied, once the keeper has counted the travel a
+// sleeping tick had not seen yet; not on top of a figure taken before the file was read, which
+// would drop the move made between the two.
+template <typename TotalKeeper>
+void ApplyLateRead(TotalKeeper& keeper, std::int32_t stored) {
+  keeper.ChangeTotal([stored](std::int32_t now) { return TotalAfterLateRead(stored, now); });
+}
+
 class SettingsFileState {
  public:
   // After every load, with what it made of the file and the total it left.
