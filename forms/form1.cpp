@@ -392,9 +392,10 @@ void Form1::WakeIfMoved() noexcept {
 // (yet: the system may move it just after it sends the input; or never: a game holding the
 // cursor in a small clip, a hovering pen). The tick's own samples then find the move, and half
 // a second still puts it to sleep again. Input still queued from before the wake changes
-// nothing.
+// nothing; input that keeps coming while the tick is awake means the system refused to end the
+// registration, which is asked again.
 void Form1::OnPointerInput() noexcept {
-  if (tickSchedule_.Mode() != TickMode::kAsleep) return;
+  if (tickSchedule_.Mode() != TickMode::kAsleep) return pointerInput_.Stop();
   tickSchedule_.Wake(GetTickCount(), WakeCause::kInput);
   ApplyTickMode();
 }

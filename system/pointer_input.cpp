@@ -22,14 +22,14 @@ constexpr struct {
 };
 constexpr UINT kDeviceCount = sizeof kDevices / sizeof kDevices[0];
 
+}  // namespace
+
 // The first `count` devices, for `window` with `flags`.
-bool RegisterDevices(UINT count, DWORD flags, HWND window) noexcept {
+bool PointerInput::RegisterDevices(UINT count, DWORD flags, HWND window) noexcept {
   RAWINPUTDEVICE devices[kDeviceCount] = {};
   for (UINT i = 0; i < count; ++i) devices[i] = {kDevices[i].page, kDevices[i].usage, flags, window};
-  return RegisterRawInputDevices(devices, count, sizeof devices[0]) != FALSE;
+  return register_(devices, count, sizeof devices[0]) != FALSE;
 }
-
-}  // namespace
 
 bool PointerInput::Listen(HWND window) noexcept {
   if (listening_) return true;
@@ -48,7 +48,7 @@ bool PointerInput::Listen(HWND window) noexcept {
 void PointerInput::Stop() noexcept {
   if (!listening_) return;
   // A removal names no window, or the call fails.
-  RegisterDevices(devices_, RIDEV_REMOVE, nullptr);
+  if (!RegisterDevices(devices_, RIDEV_REMOVE, nullptr)) return;
   listening_ = false;
   devices_ = 0;
 }

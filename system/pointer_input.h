@@ -10,7 +10,10 @@ namespace velmora {
 
 class PointerInput {
  public:
-  PointerInput() = default;
+  // RegisterRawInputDevices, or a stand-in for tests.
+  using RegisterProc = BOOL(WINAPI*)(PCRAWINPUTDEVICE, UINT, UINT);
+  explicit PointerInput(RegisterProc registerDevices = RegisterRawInputDevices) noexcept
+      : register_(registerDevices) {}
   PointerInput(const PointerInput&) = delete;
   PointerInput& operator=(const PointerInput&) = delete;
   ~PointerInput() { Stop(); }
@@ -18,11 +21,16 @@ class PointerInput {
   // Asks for the input at `window`; false when the system gives none (the tick then stays
   // awake).
   bool Listen(HWND window) noexcept;
-  // Ends the registration; WM_INPUT still queued may arrive after it.
+  // Ends the registration; WM_INPUT still queued may arrive after it. A removal the system
+  // refuses leaves it listening: the input keeps coming, and the next Stop (at the next
+  // WM_INPUT while the tick is awake) tries again.
   void Stop() noexcept;
   bool Listening() const noexcept { return listening_; }
 
  private:
+  bool RegisterDevices(UINT count, DWORD flags, HWND window) noexcept;
+
+  RegisterProc register_;
   bool listening_ = false;
   UINT devices_ = 0;  // how many of the devices below are registered
 };
