@@ -157,8 +157,8 @@ void Form1::LayOutForItsMonitor() noexcept {
 // suggests, at the size of the new DPI (given for WM_GETDPISCALEDSIZE), new fonts and labels.
 // In its own drag the grab offset is scaled by new over old, so that the grabbed point stays
 // under the cursor, and the panel keeps its larger part on the cursor's monitor, so that it does
-// not flip back over the monitors' edge. A panel the user
-// has not dragged goes to its corner again, whose margin follows the DPI.
+// not flip back over the monitors' edge. A panel the user has not dragged goes to its corner
+// again, whose margin follows the DPI.
 void Form1::OnDpiChanged(int dpi, const RECT& suggested) noexcept {
   if (dpi <= 0) return;
   const int old = dpi_;

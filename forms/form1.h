@@ -122,7 +122,8 @@ class Form1 final : public Form {
   PixelRect CornerPlace() const noexcept;
   void MoveTo(const PixelRect& at) noexcept;
 
-  std::int32_t Distance = 0;  // the total; only Timer1_Timer, Total, SetTotal, ChangeTotal touch it
+  // The total; only Timer1_Timer, Total, SetTotal and ChangeTotal touch it.
+  std::int32_t Distance = 0;
   SettingsFileState settingsFile_;
   std::int16_t lastState_ = 0;  // LastState: never 1 (minimised)
   CursorSamples samples_;
