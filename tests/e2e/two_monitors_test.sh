@@ -54,7 +54,7 @@ e2e_expect "the total is the path to the pixel" "$(e2e_text Form1 lableth)" "$((
 e2e_true "the panel follows a drag onto the left monitor" tm_drag_panel -300 300 24
 DRAGGED_X=$(e2e_window_field x) DRAGGED_Y=$(e2e_window_field y)
 e2e_true "it stands where it was dragged ($DRAGGED_X,$DRAGGED_Y)" e2e_panel_near -300 300
-e2e_shot two-monitors-dragged Form1
+e2e_shot two-monitors-dragged  # the whole screen: its X coordinates are not Windows' here
 
 # The dialog opens on the panel's monitor, beside the panel, inside that monitor's work area.
 # inside X Y W H  LEFT TOP RIGHT BOTTOM: the rectangle lies inside the other.
@@ -72,7 +72,7 @@ e2e_true "beside the panel, not over it" apart "$dx" "$dy" "$dw" "$dh" "$px" "$p
 e2e_true "just below the panel, as the left monitor's taskbar leaves no room above" \
   test $((py - dh)) -lt 40 -a "$dy" -eq $((py + ph))
 e2e_true "centred on the panel's column" test $((2 * dx + dw - 2 * px - pw)) -ge -2 -a $((2 * dx + dw - 2 * px - pw)) -le 2
-e2e_shot two-monitors-dialog Form2 Form1
+e2e_shot two-monitors-dialog
 e2e_probe click Form2 Command2 >/dev/null
 e2e_true "Storno hides it" e2e_wait_dialog_is 0
 
