@@ -26,20 +26,23 @@ TM_X0=0
 # Replaces lib.sh's screen: a script on its own and one under CTest both start this screen of
 # their own (CTest's shared screen is one monitor wide); e2e_cleanup ends it.
 e2e_screen() {
-  local display i
+  local display
   display=$(e2e_free_display) || return 1
   Xvfb ":$display" -screen 0 "$((2 * TM_MONITOR_W))x${TM_MONITOR_H}x24" -noreset -nolisten tcp \
     >/dev/null 2>&1 &
+  # shellcheck disable=SC2034 # lib.sh's e2e_cleanup ends it
   E2E_XVFB=$!
   export DISPLAY=":$display"
-  for i in $(seq 1 50); do xdpyinfo >/dev/null 2>&1 && return 0; sleep 0.1; done
+  for _ in $(seq 1 50); do xdpyinfo >/dev/null 2>&1 && return 0; sleep 0.1; done
   return 1
 }
 
 # tm_monitors LAYOUT: the X monitors, made again from none (a monitor set again keeps its main
 # mark): "left-main" (Windows sees the left one at (0, 0) and the right one at x = 1024),
-# "right-main" (the right one at (0, 0), the left one at x = -1024), "right-only" (the left one
-# unplugged). Sets TM_X0. False, saying so, when X does not list the monitors asked for.
+# "right-main" (the right one at (0, 0), the left one at x = -1024), "left-only" (the right one
+# unplugged). Wine maps the X screen's top left to the top left of all its monitors together, so
+# a monitor left alone must be the left one, as X would shrink the screen to it. Sets TM_X0.
+# False, saying so, when X does not list the monitors asked for.
 tm_monitors() {
   local name size=$TM_MONITOR_W/${TM_MONITOR_MM%x*}x$TM_MONITOR_H/${TM_MONITOR_MM#*x} listed
   for name in $(xrandr --listmonitors | awk 'NR > 1 { sub(/^[*+]+/, "", $2); print $2 }'); do
@@ -55,16 +58,16 @@ tm_monitors() {
       xrandr --setmonitor LEFT "$size+0+0" screen &&
         xrandr --setmonitor '*RIGHT' "$size+$TM_MONITOR_W+0" none
       TM_X0=$TM_MONITOR_W ;;
-    right-only)
-      xrandr --setmonitor '*RIGHT' "$size+$TM_MONITOR_W+0" screen
-      TM_X0=$TM_MONITOR_W ;;
+    left-only)
+      xrandr --setmonitor '*LEFT' "$size+0+0" screen
+      TM_X0=0 ;;
     *) echo "tm_monitors: no layout '$1'" >&2; return 1 ;;
   esac >/dev/null
   listed=$(xrandr --listmonitors | awk 'NR > 1 { print $2 }' | LC_ALL=C sort | tr '\n' ' ')
   case $1 in
     left-main) [ "$listed" = "*LEFT RIGHT " ] ;;
     right-main) [ "$listed" = "*RIGHT LEFT " ] ;;
-    right-only) [ "$listed" = "*RIGHT " ] ;;
+    left-only) [ "$listed" = "*LEFT " ] ;;
   esac || { echo "tm_monitors: X lists '$listed' for $1" >&2; return 1; }
 }
 
@@ -96,6 +99,16 @@ tm_expect_monitors() {
   seen=$(tm_monitors_seen | paste -sd';' | sed 's/;/; /g')
   e2e_expect "$1" "$seen" "$2"
   [ "$seen" = "$2" ]
+}
+
+# tm_start_wine_on LAYOUT EXPECTED: wine reads the monitors when it starts: this prefix's wine
+# ended (its programs closed first), the monitors of LAYOUT, and wine sees EXPECTED (see
+# tm_begin), or the test ends there.
+tm_start_wine_on() {
+  timeout 20 "$WINESERVER" -k 2>/dev/null
+  timeout 20 "$WINESERVER" -w 2>/dev/null
+  tm_monitors "$1" || { e2e_fail "the X monitors $1 could not be made"; e2e_end; }
+  tm_expect_monitors "wine sees the monitors of $1" "$2" || e2e_end
 }
 
 # tm_apply_display: as a control panel does after the monitors changed: Windows (wine) reads

@@ -44,7 +44,13 @@ panel_above() {
   ((panel > 0 && probe > 0 && panel < probe))
 }
 topmost_is() { [ "$(e2e_window_field topmost)" = "$1" ]; }
-panel_on() { [ "$(e2e_window_field x)" "$([ "$1" = main ] && echo -ge || echo -lt)" 0 ]; }
+# panel_on main|left: the panel's left edge lies on that monitor.
+panel_on() {
+  local x
+  x=$(e2e_window_field x)
+  [ -n "$x" ] || return 1
+  if [ "$1" = main ]; then ((x >= 0)); else ((x < 0)); fi
+}
 
 e2e_write_standard_ini 1000
 tm_pointer 100 100
