@@ -18,8 +18,8 @@
 # One monitor's size: the shared screen's, so that the main monitor's corner is where the
 # one-monitor tests find it.
 TM_MONITOR_W=$E2E_SCREEN_W TM_MONITOR_H=$E2E_SCREEN_H
-# Millimetres that give the monitor 96 dpi, as Xvfb's default screen has.
-TM_MONITOR_MM="$((E2E_SCREEN_W * 254 / 960))x$((E2E_SCREEN_H * 254 / 960))"
+# Millimetres that give the monitor 96 dpi, as Xvfb's default screen has (271 x 203).
+TM_MONITOR_MM="$(((E2E_SCREEN_W * 254 + 480) / 960))x$(((E2E_SCREEN_H * 254 + 480) / 960))"
 # The X coordinate of Windows' x = 0, the main monitor's left edge: set by tm_monitors.
 TM_X0=0
 
@@ -86,6 +86,9 @@ tm_monitors_seen() { e2e_probe monitors | sort -n; }
 # that ran on one monitor would prove nothing.
 tm_begin() {
   e2e_begin "$1" "${6:-}"
+  # Not another screen: the monitors made below would be its.
+  xdpyinfo | grep -q "dimensions: *$((2 * TM_MONITOR_W))x$TM_MONITOR_H pixels" ||
+    { e2e_fail "the screen $DISPLAY is not the two-monitor one"; e2e_end; }
   tm_monitors "$2" || { e2e_fail "the X monitors $2 could not be made"; e2e_end; }
   tm_work_areas "$3" "$4" || { e2e_fail "the root window did not take the work areas $3 and $4"; e2e_end; }
   # In the prefix's registry before wine first runs there.

@@ -5,13 +5,13 @@
 # full-screen one still covers its monitor. Stacking is judged by wine's z-order (the probe's
 # "zorder", top first), never by a screenshot.
 source "$(dirname "$0")/lib.sh"
+source "$(dirname "$0")/stacking.sh"
 source "$(dirname "$0")/two_monitors.sh"
 
 MAIN="0 0 1024 768 0 0 1024 720 primary=1"
 SECOND="-1024 0 1024 768 -1024 40 1024 728 primary=0"
 tm_begin two_monitors_fullscreen right-main 0,40,1024,728 1024,0,1024,720 "$SECOND; $MAIN"
 
-PROBE_CLASS=class=Velmora.Probe.FullScreen
 # A point in the middle of each monitor, and the rectangle a full-screen window covers there.
 declare -A MIDDLE=([main]="512 384" [left]="-512 384")
 declare -A COVERS=([main]="0 0 1024 768" [left]="-1024 0 1024 768")
@@ -30,20 +30,6 @@ full_screen() {
     [ "$(tr -d '\r' <"$out" | grep '^shown')" = "shown ${COVERS[$3]} zoomed=0" ]
 }
 full_screen_gone() { ! kill -0 "${FS_PID[$1]}" 2>/dev/null; }
-# The line of NAME in wine's z-order, top first (0 when it is not shown).
-stacked_at() { e2e_probe zorder | awk -F'\t' -v n="$1" '$1 == n { print NR; f = 1; exit } END { if (!f) print 0 }'; }
-# The panel is below the (first) full-screen window, or above it.
-panel_below() {
-  local panel probe
-  panel=$(stacked_at Form1); probe=$(stacked_at "$PROBE_CLASS")
-  ((probe > 0 && (panel == 0 || panel > probe)))
-}
-panel_above() {
-  local panel probe
-  panel=$(stacked_at Form1); probe=$(stacked_at "$PROBE_CLASS")
-  ((panel > 0 && probe > 0 && panel < probe))
-}
-topmost_is() { [ "$(e2e_window_field topmost)" = "$1" ]; }
 # panel_on main|left: the panel's left edge lies on that monitor.
 panel_on() {
   local x
