@@ -90,7 +90,8 @@ tm_begin() {
   xdpyinfo | grep -q "dimensions: *$((2 * TM_MONITOR_W))x$TM_MONITOR_H pixels" ||
     { e2e_fail "the screen $DISPLAY is not the two-monitor one"; e2e_end; }
   tm_monitors "$2" || { e2e_fail "the X monitors $2 could not be made"; e2e_end; }
-  tm_work_areas "$3" "$4" || { e2e_fail "the root window did not take the work areas $3 and $4"; e2e_end; }
+  tm_work_areas "$3" "$4" ||
+    { e2e_fail "the root window did not take the work areas $3 and $4"; e2e_end; }
   # In the prefix's registry before wine first runs there.
   printf '\n[Software\\\\Wine\\\\X11 Driver] 1700000000\n"UseXRandR"="N"\n' >>"$WINEPREFIX/user.reg"
   tm_expect_monitors "wine sees the monitors of $2" "$5" || e2e_end
@@ -143,7 +144,8 @@ TM_GRAB_X=66 TM_GRAB_Y=50
 tm_drag_panel() {
   local x0 y0 step x y
   x0=$(e2e_window_field x); y0=$(e2e_window_field y)
-  tm_settle $((x0 + TM_GRAB_X)) $((y0 + TM_GRAB_Y)) || { echo "the pointer did not reach the panel" >&2; return 1; }
+  tm_settle $((x0 + TM_GRAB_X)) $((y0 + TM_GRAB_Y)) ||
+    { echo "the pointer did not reach the panel" >&2; return 1; }
   xdotool mousedown 1; sleep 0.1
   for step in $(seq 1 "$3"); do
     x=$((x0 + ($1 - x0) * step / $3)) y=$((y0 + ($2 - y0) * step / $3))

@@ -23,7 +23,8 @@ full_screen() {
   local out="$E2E_DIR/$1.out"
   rm -f "$out"
   # shellcheck disable=SC2086
-  "$WINE64" "$E2E_BUILD/velmora_probe.exe" fullscreen "$2" at ${MIDDLE[$3]} >"$out" 2>>"$E2E_DIR/probe.log" &
+  "$WINE64" "$E2E_BUILD/velmora_probe.exe" fullscreen "$2" at ${MIDDLE[$3]} >"$out" \
+    2>>"$E2E_DIR/probe.log" &
   FS_PID[$1]=$!
   E2E_PIDS+=("${FS_PID[$1]}")
   e2e_wait_for 20 grep -qs '^shown' "$out" &&
@@ -66,7 +67,8 @@ for case in "${CASES[@]}"; do
     e2e_expect "$what: no longer topmost, still shown" \
       "$(e2e_window_field topmost) $(e2e_window_field visible)" "0 1"
   else
-    e2e_true "$what: the panel stays in front of it (watched for 3 s)" eval '! e2e_wait_for 3 panel_below'
+    e2e_true "$what: the panel stays in front of it (watched for 3 s)" \
+      eval '! e2e_wait_for 3 panel_below'
     e2e_true "$what: and above it in the z-order" panel_above
     e2e_true "$what: and topmost" topmost_is 1
   fi

@@ -33,7 +33,8 @@ check_dialog() {
   e2e_true "the dialog opens ($where)" e2e_open_dialog
   read -r dx dy dw dh <<<"$(e2e_probe rect Form2)"
   read -r px py pw ph <<<"$(e2e_probe rect Form1)"
-  e2e_true "it opens inside the $where work area ($dx $dy $dw $dh)" inside "$dx" "$dy" "$dw" "$dh" "${@:2}"
+  e2e_true "it opens inside the $where work area ($dx $dy $dw $dh)" \
+    inside "$dx" "$dy" "$dw" "$dh" "${@:2}"
   e2e_true "beside the panel, not over it" apart "$dx" "$dy" "$dw" "$dh" "$px" "$py" "$pw" "$ph"
   if ((py - dh >= $3)); then
     e2e_expect "just above the panel" "$((dy + dh))" "$py"
@@ -46,7 +47,8 @@ check_dialog() {
   ((centred < $2)) && centred=$2
   e2e_true "centred on the panel's column, inside the work area (at $dx, for $centred)" \
     test $((dx - centred)) -ge -1 -a $((dx - centred)) -le 1
-  e2e_shot "two-monitors-dialog-${where// /-}"  # the whole screen: its X coordinates are not Windows' here
+  # The whole screen: its X coordinates are not Windows' here.
+  e2e_shot "two-monitors-dialog-${where%% *}"
   e2e_probe click Form2 Command2 >/dev/null
   e2e_true "Storno hides it" e2e_wait_dialog_is 0
 }
@@ -57,7 +59,8 @@ e2e_start
 e2e_wait_panel
 # The main monitor's corner inside its work area: 48 px above the screen's bottom.
 e2e_expect "the panel starts in the main monitor's corner, inside its work area" \
-  "$(e2e_window_field x),$(e2e_window_field y),$(e2e_window_field w)x$(e2e_window_field h)" "890,653,133x67"
+  "$(e2e_window_field x),$(e2e_window_field y),$(e2e_window_field w)x$(e2e_window_field h)" \
+  "890,653,133x67"
 
 # Jumps of the pointer, each a straight step of a whole number of pixels: from, to, the step.
 JUMPS=(
@@ -102,7 +105,8 @@ e2e_true "the monitors are made again" tm_monitors right-main
 e2e_true "the display settings are applied" tm_apply_display
 tm_expect_monitors "wine sees the same two monitors" "$LEFT_SECOND; $RIGHT_MAIN"
 moved_off() { ! tm_panel_at "$dragged_x" "$dragged_y"; }
-e2e_true "the dragged panel stays on its monitor (watched for 2 s)" eval '! e2e_wait_for 2 moved_off'
+e2e_true "the dragged panel stays on its monitor (watched for 2 s)" \
+  eval '! e2e_wait_for 2 moved_off'
 e2e_close >/dev/null
 e2e_true "the program ends" e2e_wait_exit 20
 
@@ -127,7 +131,8 @@ e2e_true "the display settings are applied" tm_apply_display
 tm_expect_monitors "wine sees the main monitor alone" "$LEFT_MAIN"
 e2e_true "the panel comes back to the main monitor's corner" e2e_wait_for 5 tm_panel_at 890 668
 e2e_true "the panel shows the pointer where the system put it" tm_move_to 500 300
-e2e_expect "the pointer's way off the unplugged monitor adds nothing" "$(e2e_text Form1 lableth)" "$before"
+e2e_expect "the pointer's way off the unplugged monitor adds nothing" \
+  "$(e2e_text Form1 lableth)" "$before"
 e2e_true "the panel shows the pointer's next move" tm_move_to 500 700
 e2e_expect "the next move on the main monitor adds exactly 400 px" \
   "$(($(e2e_text Form1 lableth) - before))" 400

@@ -100,6 +100,10 @@
 //                              "maximized", a window with a caption and a frame, maximised
 //                              there), brought to the foreground; prints "shown" and its
 //                              rectangle, keeps it MS milliseconds, closes it and prints "gone"
+//   applydisplay               applies the display settings again (ChangeDisplaySettingsEx with
+//                              none), as a control panel does: the system reads the monitors
+//                              again and tells every window with WM_DISPLAYCHANGE; prints the
+//                              result (exit 1 unless DISP_CHANGE_SUCCESSFUL)
 //   monitors                   the monitors as the system sees them, one a line in its order:
 //                              the rectangle "x y w h", the work area "x y w h", and primary=1
 //                              for the main one (exit 1 when it sees none)
