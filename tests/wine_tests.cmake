@@ -4,7 +4,8 @@
 #   release.NAME           tests/release/NAME_test.sh: the shipped file, the zip, its version
 #   e2e.NAME               tests/e2e/NAME_test.sh against the shipped 32-bit program
 #   stress.NAME            the quick size of each case of `tools/stress --quick` (64-bit build)
-# Labels: unit, win, release, shipped, e2e, stress-quick. A test passes or fails by its exit code.
+# Labels: unit, win, release, shipped, e2e (two-monitors: those on the two-monitor screen),
+# stress-quick. A test passes or fails by its exit code.
 #
 # The tests that need a screen share one Xvfb screen (the fixture "screen") and take turns on it
 # and its mouse (RESOURCE_LOCK screen), so `ctest -j2` runs only the others beside them. Each
@@ -134,13 +135,20 @@ function(velmora_script_built script program out)
   set(${out} ${built} PARENT_SCOPE)
 endfunction()
 
+# A script on the two-monitor screen (it sources tests/e2e/two_monitors.sh) starts that screen
+# itself, and takes its turn with the others all the same: one end-to-end test at a time.
 file(GLOB e2e_scripts CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/tests/e2e/*_test.sh)
 foreach(script IN LISTS e2e_scripts)
   get_filename_component(file ${script} NAME)
   string(REGEX REPLACE "_test\\.sh$" "" name ${file})
   velmora_script_prefixes(${script} prefixes)
   velmora_script_built(${script} program built)
-  velmora_wine_test(e2e.${name} tests/e2e/${file} LABELS e2e SCREEN PREFIXES ${prefixes}
+  file(STRINGS ${script} two_monitors REGEX "^source .*/two_monitors\\.sh\"$")
+  set(labels e2e)
+  if(two_monitors)
+    list(APPEND labels two-monitors)
+  endif()
+  velmora_wine_test(e2e.${name} tests/e2e/${file} LABELS ${labels} SCREEN PREFIXES ${prefixes}
                     BUILT ${built})
 endforeach()
 

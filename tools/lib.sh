@@ -13,7 +13,7 @@ VELMORA_PACKAGES=(
   cmake ninja-build g++ googletest libgtest-dev libbenchmark-dev
   g++-mingw-w64-i686-posix g++-mingw-w64-x86-64-posix binutils-mingw-w64-i686 binutils-mingw-w64-x86-64
   clang lld
-  wine64 fonts-wine xvfb xauth xdotool x11-utils imagemagick locales zip unzip
+  wine64 fonts-wine xvfb xauth xdotool x11-utils x11-xserver-utils imagemagick locales zip unzip
   "${VELMORA_SIGN_PACKAGES[@]}"
 )
 
@@ -54,7 +54,8 @@ velmora_czech_locale() {
 
 # The shipped program is 32-bit. This kernel may run no 32-bit code of its own, so wine's 32-bit
 # side runs under qemu's user-mode emulation: the i386 architecture, wine32 and qemu-i386
-# registered with binfmt_misc. Each step is taken only where it is missing.
+# registered with binfmt_misc. Each step is taken only where it is missing. Wine's 32-bit X
+# driver sees the two-monitor screen of the tests (tests/e2e/two_monitors.sh) through Xinerama.
 velmora_win32_runtime() {
   local sudo=""
   [ "$(id -u)" -eq 0 ] || sudo=sudo
@@ -63,7 +64,7 @@ velmora_win32_runtime() {
     $sudo dpkg --add-architecture i386 || return 1
     unset VELMORA_APT_UPDATED  # the package lists now lack i386
   fi
-  velmora_install qemu-user-static wine32:i386 || return 1
+  velmora_install qemu-user-static wine32:i386 libxinerama1:i386 || return 1
   local binfmt=/proc/sys/fs/binfmt_misc
   mountpoint -q "$binfmt" || $sudo mount -t binfmt_misc binfmt_misc "$binfmt" || return 1
   if [ ! -e "$binfmt/qemu-i386" ]; then

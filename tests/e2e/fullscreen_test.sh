@@ -7,9 +7,8 @@
 # judged by wine's z-order (the probe's EnumWindows, top first), never by a screenshot: without
 # a window manager the newest window is drawn on top whatever that order says.
 source "$(dirname "$0")/lib.sh"
+source "$(dirname "$0")/stacking.sh"
 e2e_begin fullscreen
-
-PROBE_CLASS=class=Velmora.Probe.FullScreen
 
 # full_screen MS [maximized]: the probe's full-screen window for MS ms, in the background;
 # waits until it is shown. Its "shown" line is then in $FULL_SCREEN_OUT.
@@ -23,20 +22,6 @@ full_screen() {
 }
 shown_line() { tr -d '\r' <"$FULL_SCREEN_OUT" | grep '^shown'; }
 full_screen_gone() { ! kill -0 "$FULL_SCREEN_PID" 2>/dev/null; }
-# The line of NAME in wine's z-order, top first (0 when it is not shown).
-stacked_at() { e2e_probe zorder | awk -F'\t' -v n="$1" '$1 == n { print NR; f = 1; exit } END { if (!f) print 0 }'; }
-# The panel is below the full-screen window, or not shown at all.
-panel_below() {
-  local panel probe
-  panel=$(stacked_at Form1); probe=$(stacked_at "$PROBE_CLASS")
-  ((probe > 0 && (panel == 0 || panel > probe)))
-}
-panel_above() {
-  local panel probe
-  panel=$(stacked_at Form1); probe=$(stacked_at "$PROBE_CLASS")
-  ((panel > 0 && probe > 0 && panel < probe))
-}
-topmost_is() { [ "$(e2e_window_field topmost)" = "$1" ]; }
 
 e2e_write_standard_ini 1000
 e2e_start

@@ -94,10 +94,19 @@
 //                              another session, as on a terminal server); EVENT is lock,
 //                              unlock, consoledisconnect, consoleconnect, remotedisconnect or
 //                              remoteconnect
-//   fullscreen MS [maximized]  a window of its own over the whole primary screen (a borderless
-//                              popup; with "maximized", a window with a caption and a frame,
-//                              maximised), brought to the foreground; prints "shown" and its
+//   fullscreen MS [maximized] [at X Y]
+//                              a window of its own over the whole primary monitor (with "at",
+//                              the monitor that holds the point X, Y; a borderless popup; with
+//                              "maximized", a window with a caption and a frame, maximised
+//                              there), brought to the foreground; prints "shown" and its
 //                              rectangle, keeps it MS milliseconds, closes it and prints "gone"
+//   applydisplay               applies the display settings again (ChangeDisplaySettingsEx with
+//                              none), as a control panel does: the system reads the monitors
+//                              again and tells every window with WM_DISPLAYCHANGE; prints the
+//                              result (exit 1 unless DISP_CHANGE_SUCCESSFUL)
+//   monitors                   the monitors as the system sees them, one a line in its order:
+//                              the rectangle "x y w h", the work area "x y w h", and primary=1
+//                              for the main one (exit 1 when it sees none)
 //   zorder                     the shown top-level windows, top first as the system stacks
 //                              them, one a line: the form's name (class=CLASS for another
 //                              program's window) and whether it is topmost
@@ -632,20 +641,28 @@ LRESULT CALLBACK FullScreenProc(HWND window, UINT message, WPARAM wParam, LPARAM
 
 // A full-screen program as a video player or a game makes one, held for `ms` while its messages
 // are answered.
-int ShowFullScreen(int ms, bool maximized) {
+int ShowFullScreen(int ms, bool maximized, POINT on) {
   WNDCLASSW windowClass{};
   windowClass.lpfnWndProc = FullScreenProc;
   windowClass.hInstance = GetModuleHandleW(nullptr);
   windowClass.lpszClassName = kFullScreenClass;
   windowClass.hCursor = LoadCursorW(nullptr, reinterpret_cast<LPCWSTR>(IDC_ARROW));
   RegisterClassW(&windowClass);
-  const int width = GetSystemMetrics(SM_CXSCREEN);
-  const int height = GetSystemMetrics(SM_CYSCREEN);
+  MONITORINFO monitor{};
+  monitor.cbSize = sizeof monitor;
+  if (!GetMonitorInfoW(MonitorFromPoint(on, MONITOR_DEFAULTTOPRIMARY), &monitor)) {
+    std::printf("no monitor at %ld, %ld (error %lu)\n", on.x, on.y, GetLastError());
+    return 1;
+  }
+  const RECT& area = monitor.rcMonitor;
+  // A maximised window opens on its monitor first: the system maximises it where it stands.
   HWND window = maximized
-                    ? CreateWindowExW(0, kFullScreenClass, L"probe", WS_OVERLAPPEDWINDOW, 100, 100,
-                                      400, 300, nullptr, nullptr, windowClass.hInstance, nullptr)
-                    : CreateWindowExW(0, kFullScreenClass, L"probe", WS_POPUP, 0, 0, width,
-                                      height, nullptr, nullptr, windowClass.hInstance, nullptr);
+                    ? CreateWindowExW(0, kFullScreenClass, L"probe", WS_OVERLAPPEDWINDOW,
+                                      area.left + 100, area.top + 100, 400, 300, nullptr, nullptr,
+                                      windowClass.hInstance, nullptr)
+                    : CreateWindowExW(0, kFullScreenClass, L"probe", WS_POPUP, area.left, area.top,
+                                      area.right - area.left, area.bottom - area.top, nullptr,
+                                      nullptr, windowClass.hInstance, nullptr);
   if (window == nullptr) {
     std::printf("no window (error %lu)\n", GetLastError());
     return 1;
@@ -671,6 +688,19 @@ int ShowFullScreen(int ms, bool maximized) {
   DestroyWindow(window);
   std::printf("gone\n");
   return 0;
+}
+
+BOOL CALLBACK PrintMonitor(HMONITOR handle, HDC, LPRECT, LPARAM count) {
+  MONITORINFO info{};
+  info.cbSize = sizeof info;
+  if (!GetMonitorInfoW(handle, &info)) return TRUE;
+  const RECT& r = info.rcMonitor;
+  const RECT& w = info.rcWork;
+  std::printf("%ld %ld %ld %ld %ld %ld %ld %ld primary=%d\n", r.left, r.top, r.right - r.left,
+              r.bottom - r.top, w.left, w.top, w.right - w.left, w.bottom - w.top,
+              (info.dwFlags & MONITORINFOF_PRIMARY) ? 1 : 0);
+  ++*reinterpret_cast<int*>(count);
+  return TRUE;
 }
 
 BOOL CALLBACK PrintStacked(HWND window, LPARAM) {
@@ -1043,7 +1073,30 @@ int main(int argc, char** argv) {
     return 0;
   }
   if (command == "fullscreen") {
-    return ShowFullScreen(std::atoi(arg(2)), argc > 3 && std::string(argv[3]) == "maximized");
+    bool maximized = false;
+    POINT on = {0, 0};  // the primary monitor's top left
+    for (int i = 3; i < argc; ++i) {
+      const std::string word = argv[i];
+      if (word == "maximized") {
+        maximized = true;
+      } else if (word == "at" && i + 2 < argc) {
+        on = {std::atoi(argv[i + 1]), std::atoi(argv[i + 2])};
+        i += 2;
+      } else {
+        return Usage();
+      }
+    }
+    return ShowFullScreen(std::atoi(arg(2)), maximized, on);
+  }
+  if (command == "applydisplay") {
+    const LONG result = ChangeDisplaySettingsExW(nullptr, nullptr, nullptr, 0, nullptr);
+    std::printf("result=%ld\n", result);
+    return result == DISP_CHANGE_SUCCESSFUL ? 0 : 1;
+  }
+  if (command == "monitors") {
+    int count = 0;
+    EnumDisplayMonitors(nullptr, nullptr, PrintMonitor, reinterpret_cast<LPARAM>(&count));
+    return count > 0 ? 0 : 1;
   }
   if (command == "zorder") {
     EnumWindows(PrintStacked, 0);
