@@ -98,10 +98,11 @@ stress_well_formed() {
 
 # stress_wait_window FORM [SECONDS]: waits until a window of FORM exists, asking with short
 # probes: a probe that waits inside itself from the program's first moment makes a start after
-# a killed one take about two seconds longer under Wine.
+# a killed one take about two seconds longer under Wine. Judged by the probe's answer, which a
+# wine virtual desktop passes on where it does not pass the exit code.
 stress_wait_window() {
   local end=$((SECONDS + ${2:-30}))
-  until e2e_probe wait "$1" 0 >/dev/null; do
+  until e2e_window_exists "$1"; do
     [ $SECONDS -ge $end ] && return 1
     sleep 0.05
   done
