@@ -57,19 +57,20 @@ sleeps_after_move() {
 # The rest R, then A 500 px from it and B 300 px from A; R to B is 316 px.
 RX=300 RY=300 AX=600 AY=700 BX=600 BY=400
 
-# The cursor is put at the rest before the start and left there: with no move for a look to
-# find, the tick sleeps after half a second of still ticks.
+# The cursor rests at the screen's centre from before the start, where Wine places it for a
+# program that has just started: with no move for a look to find, the tick sleeps after half a
+# second of still ticks. The probe's move goes 400 px from there (240 across, 320 down).
 e2e_write_standard_ini 1000
-xdotool mousemove $RX $RY
+xdotool mousemove 512 384
 e2e_start
 e2e_wait_panel
-e2e_true "plain screen: the panel shows the rest" e2e_wait_for 5 e2e_panel_shows "$RX x $RY"
+e2e_true "plain screen: the panel shows the rest" e2e_wait_for 5 e2e_panel_shows "512 x 384"
 rest
 before=$(total)
 e2e_expect "the probe moves the cursor and posts the close at once" \
-  "$(e2e_probe moveclose Form1 $AX $AY)" posted
+  "$(e2e_probe moveclose Form1 752 704)" posted
 e2e_true "a close right after a move made while asleep ends the program" e2e_wait_exit 20
-e2e_expect "and saves that move" "$(e2e_ini_value value)" $((before + 500))
+e2e_expect "and saves that move" "$(e2e_ini_value value)" $((before + 400))
 timeout 20 "$WINESERVER" -w 2>/dev/null
 
 start_at $RX $RY "$E2E_PROGRAM"
@@ -154,15 +155,16 @@ e2e_same_count "the wheel counted nothing" "$still_total" "$(total)"
 finish_run
 
 # Plain screen, the test build: here no input reaches the program, so the look finds the move.
-# The cursor is put at the rest before the start and left there: a settling move after the
-# start would already be such a move.
+# The cursor rests at the screen's centre from before the start (where Wine places it for a
+# program that has just started) and is left there: a settling move after the start would
+# already be such a move.
 e2e_desktop
 e2e_write_standard_ini 1000
-xdotool mousemove $RX $RY
+xdotool mousemove 512 384
 e2e_start_program "$E2E_PROGRAM"
 e2e_wait_panel
 e2e_true "plain screen, the test build: the panel shows the rest" \
-  e2e_wait_for 5 e2e_panel_shows "$RX x $RY"
+  e2e_wait_for 5 e2e_panel_shows "512 x 384"
 rest
 asleep=$(counts)
 rest 1
