@@ -559,10 +559,11 @@ e2e_tray_absent() { ! e2e_tray_present; }
 
 # Notification balloons: Wine's tray shows one as a visible tooltip window with the balloon
 # style, about two seconds after the program asks for it.
-e2e_balloon_shown() { e2e_probe balloon >/dev/null; }
-e2e_balloon_gone() { ! e2e_balloon_shown; }
-# e2e_no_balloon_within SECONDS: none is shown in that time.
-e2e_no_balloon_within() { ! e2e_wait_for "$1" e2e_balloon_shown; }
+# Judged by the answer's text: "no balloon" is an answer, silence is none.
+e2e_balloon_shown() { e2e_probe balloon | grep -q '^balloon'; }
+e2e_balloon_gone() { [ "$(e2e_probe balloon)" = "no balloon" ]; }
+# e2e_no_balloon_within SECONDS: none is shown in that time, the probe saying so at every look.
+e2e_no_balloon_within() { e2e_stays "$1" e2e_balloon_gone; }
 
 # Moves the cursor onto the tray icon without clicking (the move itself adds to the total).
 e2e_tray_hover() {

@@ -93,7 +93,8 @@
 //                              without a version resource)
 //   balloon                    the notification balloons on screen (visible tooltip windows with
 //                              the balloon style, of any process: Wine's tray shows them), one
-//                              a line with its rectangle; exit 1 when none is shown
+//                              a line with its rectangle; "no balloon" and exit 1 when none is
+//                              shown
 //   hold PATH MS [FORM NAME]   opens an existing file as an antivirus scan or a backup does,
 //                              letting others read and write it but not delete or replace it,
 //                              and prints "held"; with FORM NAME it then presses that button
@@ -457,6 +458,32 @@ int Wait(const Target& target, int ms, bool present) {
   }
 }
 
+// Waits up to `patience` ms until the cursor, seen away from X, Y first, arrives there, polling
+// every millisecond; says "watching" once it has seen it away, when asked to, so that a script
+// moves it only then. False, said, when it does not arrive in time.
+bool AwaitCursor(long x, long y, DWORD patience, bool sayWatching) {
+  const DWORD start = GetTickCount();
+  POINT cursor{};
+  bool away = false;
+  for (;;) {
+    const bool sampled = GetCursorPos(&cursor) != FALSE;
+    const bool there = sampled && cursor.x == x && cursor.y == y;
+    if (there && away) return true;
+    if (sampled && !there && !away) {
+      away = true;
+      if (sayWatching) {
+        std::printf("watching\n");
+        std::fflush(stdout);
+      }
+    }
+    if (GetTickCount() - start > patience) {
+      std::printf("the cursor did not arrive\n");
+      return false;
+    }
+    Sleep(1);
+  }
+}
+
 struct DialogSearch {
   HWND found;
 };
@@ -762,20 +789,7 @@ int main(int argc, char** argv) {
     HWND coordinates = Control(panel, "er");
     HWND pixels = Control(panel, "lableth");
     const std::wstring shown = Wide((std::to_string(x) + " x " + std::to_string(y)).c_str());
-    const DWORD start = GetTickCount();
-    POINT cursor{};
-    bool away = false;
-    for (;;) {
-      const bool sampled = GetCursorPos(&cursor) != FALSE;
-      const bool there = sampled && cursor.x == x && cursor.y == y;
-      if (there && away) break;
-      if (sampled && !there) away = true;
-      if (GetTickCount() - start > patience) {
-        std::printf("the cursor did not arrive\n");
-        return 1;
-      }
-      Sleep(1);
-    }
+    if (!AwaitCursor(x, y, patience, false)) return 1;
     const DWORD arrived = GetTickCount();
     while (WindowText(coordinates) != shown || WindowText(pixels) != total) {
       if (GetTickCount() - arrived > patience) {
@@ -1028,24 +1042,7 @@ int main(int argc, char** argv) {
       }
       return count;
     };
-    const DWORD start = GetTickCount();
-    POINT cursor{};
-    bool away = false;
-    for (;;) {
-      const bool sampled = GetCursorPos(&cursor) != FALSE;
-      const bool there = sampled && cursor.x == x && cursor.y == y;
-      if (there && away) break;
-      if (sampled && !there && !away) {
-        away = true;
-        std::printf("watching\n");
-        std::fflush(stdout);
-      }
-      if (GetTickCount() - start > patience) {
-        std::printf("the cursor did not arrive\n");
-        return 1;
-      }
-      Sleep(1);
-    }
+    if (!AwaitCursor(x, y, patience, true)) return 1;
     const DWORD arrived = GetTickCount();
     DWORD lastTick = arrived;
     DWORD_PTR count = ticks();
@@ -1103,6 +1100,7 @@ int main(int argc, char** argv) {
   if (command == "balloon") {
     int count = 0;
     EnumWindows(PrintBalloon, reinterpret_cast<LPARAM>(&count));
+    if (count == 0) std::printf("no balloon\n");
     return count > 0 ? 0 : 1;
   }
   if (command == "hold") {
