@@ -99,7 +99,8 @@ e2e_true "the panel hidden after Ok" e2e_wait_panel_is 0
 e2e_probe syscommand Form1 restore
 e2e_true "and shown again" e2e_wait_panel_is 1
 x=$(e2e_window_field x); y=$(e2e_window_field y)
-e2e_wait_for 5 eval 'pixel_is $((x + 3)) $((y + 64)) 00BF00 || pixel_is $((x + 3)) $((y + 64)) C8BF00'
+painted() { pixel_is $((x + 3)) $((y + 64)) 00BF00 || pixel_is $((x + 3)) $((y + 64)) C8BF00; }
+e2e_wait_for 5 painted
 e2e_expect "the panel keeps the old colour after Ok" "$(e2e_pixel $((x + 3)) $((y + 64)))" 00BF00
 e2e_true "the dialog opens again" e2e_open_dialog
 e2e_probe move $D 100 100  # off the panel, which it would hide

@@ -479,9 +479,12 @@ e2e_wait_dialog_is() { e2e_wait_for "${2:-5}" e2e_dialog_is "$1"; }
 # By the answer's text too: in a wine virtual desktop the probe's exit code does not come back
 # (the explorer that runs it there answers 0).
 e2e_menu_open() { local out; out=$(e2e_probe menu) && [ "$out" != "no menu open" ]; }
-e2e_menu_closed() { ! e2e_menu_open; }
+e2e_menu_closed() { [ "$(e2e_probe menu)" = "no menu open" ]; }
 # A message box of the program is open; its text is kept in $E2E_DIR/msgbox.txt for a note.
-e2e_message_box_open() { e2e_probe msgbox >"$E2E_DIR/msgbox.txt"; grep -q '^title' "$E2E_DIR/msgbox.txt"; }
+e2e_message_box_open() {
+  e2e_probe msgbox >"$E2E_DIR/msgbox.txt"
+  grep -q '^title' "$E2E_DIR/msgbox.txt"
+}
 e2e_message_box_gone() { [ "$(e2e_probe msgbox)" = "no message box" ]; }
 # e2e_panel_shows TEXT: the panel's coordinates label reads TEXT ("X x Y"): the tick has seen
 # the cursor there.

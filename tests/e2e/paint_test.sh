@@ -46,7 +46,8 @@ ticks=$(ticks_now)
 xdotool mousemove 500 300
 # Half a second of ticks after the wake: they have seen the cursor at its new point.
 e2e_true "the hidden panel's tick runs" e2e_wait_for 10 ticks_past $((ticks + 50))
-e2e_same_count "and sets no label's text (the repaint count)" "$repaints" "$(e2e_probe repaints Form1)"
+e2e_same_count "and sets no label's text (the repaint count)" "$repaints" \
+  "$(e2e_probe repaints Form1)"
 e2e_expect "its labels hold what they showed" "$(e2e_text Form1 er)" "200 x 300"
 e2e_probe syscommand Form1 restore
 e2e_true "the panel is shown again" e2e_wait_panel_is 1

@@ -23,7 +23,8 @@ for away in lock consoledisconnect remotedisconnect; do
   before=$(total)
   inode=$(file_inode)
   e2e_probe session Form1 "$away" other || e2e_fail "$away: the probe could not send it"
-  e2e_same_count "another session's $away: nothing is saved (the file's inode)" "$inode" "$(file_inode)"
+  e2e_same_count "another session's $away: nothing is saved (the file's inode)" "$inode" \
+    "$(file_inode)"
   xdotool mousemove 400 500
   e2e_true "another session's $away: the panel follows the cursor" \
     e2e_wait_for 5 e2e_panel_shows "400 x 500"
@@ -57,7 +58,8 @@ e2e_true "the panel is back at the start" e2e_wait_for 5 e2e_panel_shows "100 x 
 e2e_probe session Form1 lock || e2e_fail "lock: the probe could not send it"
 saved=$(e2e_ini_value value)
 xdotool mousemove 500 500
-e2e_true "locked again: the panel does not follow the cursor" e2e_stays 1 e2e_panel_shows "100 x 100"
+e2e_true "locked again: the panel does not follow the cursor" \
+  e2e_stays 1 e2e_panel_shows "100 x 100"
 e2e_probe session Form1 unlock || e2e_fail "unlock: the probe could not send it"
 e2e_true "back after a lock" e2e_wait_for 5 e2e_panel_shows "500 x 500"
 e2e_same_count "back after a lock: the total is the one the lock saved" "$saved" "$(total)"
@@ -66,5 +68,6 @@ e2e_probe session Form1 lock || e2e_fail "the second lock: the probe could not s
 xdotool mousemove 100 100
 e2e_true "the second lock arrived: the panel does not follow the cursor" \
   e2e_stays 1 e2e_panel_shows "500 x 500"
-e2e_same_count "a second lock without travel writes nothing (the file's inode)" "$inode" "$(file_inode)"
+e2e_same_count "a second lock without travel writes nothing (the file's inode)" "$inode" \
+  "$(file_inode)"
 e2e_end

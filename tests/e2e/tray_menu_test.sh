@@ -32,8 +32,10 @@ e2e_true "OK closes the box" e2e_wait_for 5 e2e_message_box_gone
 # Each item is checked as chosen (the menu opened and took its key) before its effect is judged:
 # a menu that never opened changes nothing either. "Changes nothing" is watched for a second,
 # each look an answer of the probe.
-for step in "mnuTrayMinimize 0 hides the panel" "mnuTrayMinimize 0 on a hidden panel changes nothing" \
-  "mnuTrayMaximize 1 shows the panel" "mnuTrayMaximize 1 on a shown panel changes nothing"; do
+for step in "mnuTrayMinimize 0 hides the panel" \
+  "mnuTrayMinimize 0 on a hidden panel changes nothing" \
+  "mnuTrayMaximize 1 shows the panel" \
+  "mnuTrayMaximize 1 on a shown panel changes nothing"; do
   read -r item visible what <<<"$step"
   caption=$([ "$item" = mnuTrayMinimize ] && echo '"&Hide"' || echo '"&Show"')
   e2e_true "$caption ($what) is chosen from the menu" e2e_choose "$item"
