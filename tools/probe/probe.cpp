@@ -34,8 +34,8 @@
 //                              setting or Wine's own may override the manifest), the window's
 //                              DPI as GetDpiForWindow tells it, and its monitor's
 //   captions FORM              every visible static child with a text: name, its client size
-//                              and the size its text needs in the program's font for its DPI,
-//                              at that width, drawn as the static draws it
+//                              and the size its text needs in the design's font (8.25 pt) at
+//                              its DPI, at that width, drawn as the static draws it
 //                              ("NAME w h needs_w needs_h")
 //   click FORM NAME            presses a button (BM_CLICK)
 //   settext FORM NAME TEXT     replaces an edit box's text
