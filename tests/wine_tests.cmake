@@ -3,9 +3,10 @@
 #   unit.win64.cs_CZ ...   the MinGW unit tests of each build under a Czech and an English wine
 #   release.NAME           tests/release/NAME_test.sh: the shipped file, the zip, its version
 #   e2e.NAME               tests/e2e/NAME_test.sh against the shipped 32-bit program
-#   stress.NAME            the quick size of each case of `tools/stress --quick` (64-bit build)
+#   stress.NAME            the quick size of each case of `tools/stress --quick` (64-bit build),
+#                          and the count's long runs at a size CI takes (label stress-long)
 # Labels: unit, win, release, shipped, e2e (two-monitors: those on the two-monitor screen),
-# stress-quick. A test passes or fails by its exit code.
+# stress-quick, stress-long. A test passes or fails by its exit code.
 #
 # The tests that need a screen share one Xvfb screen (the fixture "screen") and take turns on it
 # and its mouse (RESOURCE_LOCK screen), so `ctest -j2` runs only the others beside them. Each
@@ -192,3 +193,15 @@ foreach(script IN LISTS stress_scripts)
   velmora_wine_test(stress.${name} ${script} LABELS stress-quick SCREEN PREFIXES ${prefixes}
                     BUILT ${built} ENVIRONMENT STRESS_QUICK=1 TIMEOUT 900)
 endforeach()
+
+# The count's long runs at a size CI's budget takes, so that a change to the count, the tick or
+# its schedule that a long run would fail fails CI: a minute of the long run's path on the plain
+# screen (a seed of its own, the total exact to the pixel), and the full 60 power cuts, which
+# find a file more than one save period behind.
+velmora_script_built(${CMAKE_SOURCE_DIR}/tests/stress/long_run.sh win64 built)
+velmora_wine_test(stress.long_run_minute tests/stress/long_run.sh LABELS stress-long SCREEN
+                  PREFIXES cs_CZ BUILT ${built}
+                  ENVIRONMENT STRESS_LONG_SECONDS=60 STRESS_SEED=3838 TIMEOUT 600)
+velmora_script_built(${CMAKE_SOURCE_DIR}/tests/stress/power_cut.sh win64 built)
+velmora_wine_test(stress.power_cut_60 tests/stress/power_cut.sh LABELS stress-long SCREEN
+                  PREFIXES cs_CZ BUILT ${built} ENVIRONMENT STRESS_KILLS=60 TIMEOUT 1200)

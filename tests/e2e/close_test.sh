@@ -12,7 +12,7 @@ e2e_begin close
 
 # Ended: the process the test started and the program's own process (see e2e_program_pids).
 program_ended() { e2e_ended && [ -z "$(e2e_program_pids)" ]; }
-panel_state() { e2e_probe wait Form1 0 >/dev/null && echo present || echo gone; }
+panel_state() { e2e_window_exists && echo present || echo gone; }
 
 # The states, each opened on a freshly started program with the cursor resting on the tray icon
 # (so that the total stays put while the state is opened).

@@ -351,7 +351,7 @@ e2e_close() {
     rc=$?
     [ $rc -eq 0 ] && return 0
     printf 'exit code %s%s\n' "$rc" "${out:+: $out}"
-    e2e_probe wait Form1 0 >/dev/null || return $rc  # no panel: nothing to close
+    e2e_window_exists || return $rc  # no panel: nothing to close
     sleep 0.2
   done
   return $rc
@@ -366,6 +366,30 @@ e2e_wait_for() {
     sleep 0.2
   done
 }
+# e2e_stays SECONDS COMMAND...: the command succeeds at every look for SECONDS (a state that
+# must not change: "still hidden", "still shows the old point"). Give it a command that needs
+# the probe's answer to succeed, so that a probe that answers nothing fails the check rather
+# than passing it, as a negative wait ("it did not change") would.
+e2e_stays() {
+  local limit=$1; shift
+  local end=$(($(date +%s%N) / 1000000 + limit * 1000))
+  "$@" || return 1
+  while (($(date +%s%N) / 1000000 < end)); do
+    sleep 0.2
+    "$@" || return 1
+  done
+}
+# e2e_same_count DESCRIPTION BEFORE AFTER: a count read before and after is a number on both
+# sides and the same: an empty answer or "no answer" never compares equal.
+e2e_same_count() {
+  if ! [[ $2 =~ ^-?[0-9]+$ && $3 =~ ^-?[0-9]+$ ]]; then
+    e2e_fail "$1: not a number on both sides (before '$2', after '$3')"
+  elif [ "$2" = "$3" ]; then
+    e2e_pass "$1"
+  else
+    e2e_fail "$1: got '$3', expected '$2' as before"
+  fi
+}
 
 # Waits until the panel exists (shown or hidden) and its start-up is over: the first tick, which
 # comes only after the whole start-up, has replaced the coordinates label's placeholder. A
@@ -374,10 +398,15 @@ e2e_wait_for() {
 # it as its last step; before that it is hidden at the place it was made). A window
 # that does not come (or a start-up that does not end) fails the test and ends it, saying why:
 # nothing after it would test the program.
+# Judged by the probe's texts, never by its exit code (see e2e_window_exists): the label holds
+# a point ("X x Y"), or the hidden panel's "visible" is 0 and its corner stands in the screen's.
 e2e_started() {
-  [ "$(e2e_text Form1 er)" != souradnice ] ||
+  [[ "$(e2e_text Form1 er)" =~ ^-?[0-9]+\ x\ -?[0-9]+$ ]] ||
     { e2e_tray_present && e2e_panel_is 0 && e2e_panel_in_corner; }
 }
+# e2e_window_exists [FORM]: a window of FORM (the panel) exists, as the probe's answer says it:
+# in a wine virtual desktop the probe's exit code is always 0.
+e2e_window_exists() { [ "$(e2e_probe wait "${1:-Form1}" 0)" = present ]; }
 # The panel's bottom-right corner lies within 100 px of the screen's (the work area's corner).
 e2e_panel_in_corner() {
   local fields x y w h
@@ -390,10 +419,10 @@ e2e_panel_in_corner() {
   ((x + w > E2E_SCREEN_W - 100 && x + w <= E2E_SCREEN_W && y + h > E2E_SCREEN_H - 100 &&
     y + h <= E2E_SCREEN_H))
 }
-e2e_panel_or_ended() { e2e_probe wait Form1 0 >/dev/null || e2e_ended; }
+e2e_panel_or_ended() { e2e_window_exists || e2e_ended; }
 e2e_wait_panel() {
   e2e_wait_for 30 e2e_panel_or_ended
-  if ! e2e_probe wait Form1 0 >/dev/null; then
+  if ! e2e_window_exists; then
     e2e_fail_without_window "the program's window did not appear"
     e2e_end
   fi
@@ -450,10 +479,13 @@ e2e_wait_dialog_is() { e2e_wait_for "${2:-5}" e2e_dialog_is "$1"; }
 # By the answer's text too: in a wine virtual desktop the probe's exit code does not come back
 # (the explorer that runs it there answers 0).
 e2e_menu_open() { local out; out=$(e2e_probe menu) && [ "$out" != "no menu open" ]; }
-e2e_menu_closed() { ! e2e_menu_open; }
+e2e_menu_closed() { [ "$(e2e_probe menu)" = "no menu open" ]; }
 # A message box of the program is open; its text is kept in $E2E_DIR/msgbox.txt for a note.
-e2e_message_box_open() { e2e_probe msgbox >"$E2E_DIR/msgbox.txt"; }
-e2e_message_box_gone() { ! e2e_probe msgbox >/dev/null; }
+e2e_message_box_open() {
+  e2e_probe msgbox >"$E2E_DIR/msgbox.txt"
+  grep -q '^title' "$E2E_DIR/msgbox.txt"
+}
+e2e_message_box_gone() { [ "$(e2e_probe msgbox)" = "no message box" ]; }
 # e2e_panel_shows TEXT: the panel's coordinates label reads TEXT ("X x Y"): the tick has seen
 # the cursor there.
 e2e_panel_shows() { [ "$(e2e_text Form1 er)" = "$1" ]; }
@@ -530,10 +562,11 @@ e2e_tray_absent() { ! e2e_tray_present; }
 
 # Notification balloons: Wine's tray shows one as a visible tooltip window with the balloon
 # style, about two seconds after the program asks for it.
-e2e_balloon_shown() { e2e_probe balloon >/dev/null; }
-e2e_balloon_gone() { ! e2e_balloon_shown; }
-# e2e_no_balloon_within SECONDS: none is shown in that time.
-e2e_no_balloon_within() { ! e2e_wait_for "$1" e2e_balloon_shown; }
+# Judged by the answer's text: "no balloon" is an answer, silence is none.
+e2e_balloon_shown() { e2e_probe balloon | grep -q '^balloon'; }
+e2e_balloon_gone() { [ "$(e2e_probe balloon)" = "no balloon" ]; }
+# e2e_no_balloon_within SECONDS: none is shown in that time, the probe saying so at every look.
+e2e_no_balloon_within() { e2e_stays "$1" e2e_balloon_gone; }
 
 # Moves the cursor onto the tray icon without clicking (the move itself adds to the total).
 e2e_tray_hover() {
@@ -570,10 +603,18 @@ e2e_menu_key() {
   caption=${caption#*&}
   printf '%s\n' "${caption:0:1}" | tr '[:upper:]' '[:lower:]'
 }
-# e2e_choose NAME: opens the tray menu and chooses its item NAME by its access key.
+# e2e_choose NAME: opens the tray menu and chooses its item NAME by its access key; fails
+# unless the menu opened and closed on the key. A click the tray lost (a few in thirty) is
+# tried again, up to three times.
 e2e_choose() {
-  local key
-  key=$(e2e_menu_key "$1") && e2e_open_menu && xdotool key "$key"
+  local key try
+  key=$(e2e_menu_key "$1") || return 1
+  for try in 1 2 3; do
+    e2e_open_menu || continue
+    xdotool key "$key" && e2e_wait_for 5 e2e_menu_closed
+    return
+  done
+  return 1
 }
 
 # Opens the settings dialog as the user does: the tray menu, "&Nastevení". A click the tray

@@ -40,16 +40,17 @@ e2e_true "the program ends" e2e_wait_exit 20
 E2E_PROGRAM=$E2E_BUILD/velmora.exe
 start_at_rest
 e2e_probe syscommand Form1 minimize
-e2e_wait_panel_is 0
+e2e_true "the panel is hidden" e2e_wait_panel_is 0
 repaints=$(e2e_probe repaints Form1)
 ticks=$(ticks_now)
 xdotool mousemove 500 300
 # Half a second of ticks after the wake: they have seen the cursor at its new point.
 e2e_true "the hidden panel's tick runs" e2e_wait_for 10 ticks_past $((ticks + 50))
-e2e_expect "and sets no label's text" "$(e2e_probe repaints Form1)" "$repaints"
+e2e_same_count "and sets no label's text (the repaint count)" "$repaints" \
+  "$(e2e_probe repaints Form1)"
 e2e_expect "its labels hold what they showed" "$(e2e_text Form1 er)" "200 x 300"
 e2e_probe syscommand Form1 restore
-e2e_wait_panel_is 1
+e2e_true "the panel is shown again" e2e_wait_panel_is 1
 e2e_expect "shown, it shows the point at once" "$(e2e_text Form1 er)" "500 x 300"
 e2e_expect "and the total counted while it was hidden" "$(e2e_text Form1 lableth)" $((before + 300))
 e2e_close >/dev/null

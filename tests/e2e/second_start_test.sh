@@ -34,7 +34,7 @@ kill -CONT $first_program
 e2e_true "the first program ends" e2e_wait_for 20 first_ended
 e2e_expect "the first program saved its total" "$(e2e_ini_value value)" "$total"
 E2E_PID=$second
-e2e_true "the second start runs once the first has ended" e2e_wait_for 20 e2e_probe wait Form1 0
+e2e_true "the second start runs once the first has ended" e2e_wait_for 20 e2e_window_exists
 e2e_true "the second start is the program that runs" e2e_alive
 e2e_expect "one program process runs" "$(e2e_program_pids | wc -l)" 1
 e2e_expect "it shows the total the first one saved" "$(e2e_text Form1 lableth)" "$total"

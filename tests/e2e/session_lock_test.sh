@@ -9,10 +9,9 @@
 source "$(dirname "$0")/lib.sh"
 e2e_begin session_lock
 
-# The panel does not take the point within SECONDS.
-stays_off() { ! e2e_wait_for "$1" e2e_panel_shows "$2"; }
 # Which file is there: a save puts a new file in place.
 file_inode() { stat -c %i "$E2E_INI"; }
+total() { e2e_text Form1 lableth; }
 
 e2e_write_standard_ini 1000
 xdotool mousemove 100 100
@@ -21,10 +20,11 @@ e2e_wait_panel
 e2e_settle_cursor 100 100
 
 for away in lock consoledisconnect remotedisconnect; do
-  before=$(e2e_text Form1 lableth)
+  before=$(total)
   inode=$(file_inode)
   e2e_probe session Form1 "$away" other || e2e_fail "$away: the probe could not send it"
-  e2e_expect "another session's $away: nothing is saved" "$(file_inode)" "$inode"
+  e2e_same_count "another session's $away: nothing is saved (the file's inode)" "$inode" \
+    "$(file_inode)"
   xdotool mousemove 400 500
   e2e_true "another session's $away: the panel follows the cursor" \
     e2e_wait_for 5 e2e_panel_shows "400 x 500"
@@ -36,13 +36,13 @@ done
 
 for pair in "lock unlock" "consoledisconnect consoleconnect" "remotedisconnect remoteconnect"; do
   read -r away back <<<"$pair"
-  e2e_wait_for 5 e2e_panel_shows "100 x 100"
-  before=$(e2e_text Form1 lableth)
+  e2e_true "$away: the panel is back at the start" e2e_wait_for 5 e2e_panel_shows "100 x 100"
+  before=$(total)
   e2e_probe session Form1 "$away" || e2e_fail "$away: the probe could not send it"
   e2e_expect "$away: the grown total is saved at once" "$(e2e_ini_value value)" "$before"
   xdotool mousemove 900 700
-  e2e_true "$away: the panel does not follow the cursor" stays_off 2 "900 x 700"
-  e2e_expect "$away: the total does not grow" "$(e2e_text Form1 lableth)" "$before"
+  e2e_true "$away: the panel does not follow the cursor" e2e_stays 2 e2e_panel_shows "100 x 100"
+  e2e_same_count "$away: the total does not grow" "$before" "$(total)"
   e2e_probe session Form1 "$back" || e2e_fail "$back: the probe could not send it"
   e2e_true "$back: the panel follows the cursor again" e2e_wait_for 5 e2e_panel_shows "900 x 700"
   e2e_expect "$back: the travel made meanwhile is not counted" "$(e2e_text Form1 lableth)" "$before"
@@ -52,11 +52,22 @@ for pair in "lock unlock" "consoledisconnect consoleconnect" "remotedisconnect r
   xdotool mousemove 100 100
 done
 
-e2e_wait_for 5 e2e_panel_shows "100 x 100"
-e2e_probe session Form1 lock
-e2e_probe session Form1 unlock
-e2e_true "back after a lock" e2e_wait_for 5 e2e_panel_shows "100 x 100"
+# A lock and an unlock, each seen to arrive: locked, the panel stays at the point while the
+# cursor moves; unlocked, it follows the cursor, and the move made meanwhile is not counted.
+e2e_true "the panel is back at the start" e2e_wait_for 5 e2e_panel_shows "100 x 100"
+e2e_probe session Form1 lock || e2e_fail "lock: the probe could not send it"
+saved=$(e2e_ini_value value)
+xdotool mousemove 500 500
+e2e_true "locked again: the panel does not follow the cursor" \
+  e2e_stays 1 e2e_panel_shows "100 x 100"
+e2e_probe session Form1 unlock || e2e_fail "unlock: the probe could not send it"
+e2e_true "back after a lock" e2e_wait_for 5 e2e_panel_shows "500 x 500"
+e2e_same_count "back after a lock: the total is the one the lock saved" "$saved" "$(total)"
 inode=$(file_inode)
-e2e_probe session Form1 lock
-e2e_expect "a second lock without travel writes nothing" "$(file_inode)" "$inode"
+e2e_probe session Form1 lock || e2e_fail "the second lock: the probe could not send it"
+xdotool mousemove 100 100
+e2e_true "the second lock arrived: the panel does not follow the cursor" \
+  e2e_stays 1 e2e_panel_shows "500 x 500"
+e2e_same_count "a second lock without travel writes nothing (the file's inode)" "$inode" \
+  "$(file_inode)"
 e2e_end

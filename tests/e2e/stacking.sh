@@ -13,6 +13,12 @@ panel_below() {
   panel=$(stacked_at Form1); probe=$(stacked_at "$PROBE_CLASS")
   ((probe > 0 && (panel == 0 || panel > probe)))
 }
+# The panel is shown, and below the full-screen window.
+panel_shown_below() {
+  local panel probe
+  panel=$(stacked_at Form1); probe=$(stacked_at "$PROBE_CLASS")
+  ((probe > 0 && panel > probe))
+}
 panel_above() {
   local panel probe
   panel=$(stacked_at Form1); probe=$(stacked_at "$PROBE_CLASS")

@@ -3,13 +3,15 @@
 # that never sleeps gives. Raw input reaches a wine window only while the pointer is over one of
 # wine's windows; in a wine virtual desktop the whole screen is wine's, so there the pointer's
 # input wakes the tick as it does on Windows, and on the plain screen only the slow look does.
-#   - plain screen, the shipped program: moves after a rest are counted in full, and a close
-#     right after a move made while asleep saves that move;
+#   - plain screen, the shipped program: a close right after a move made while asleep saves
+#     that move (the probe moves the cursor and posts the close back to back, so no look can
+#     find the move first), and moves after a rest are counted in full;
 #   - virtual desktop, the shipped program: after a rest, two jumps 100 ms apart add both chords,
 #     five times (only a wake on the input sees the middle point every time; a look four times a
 #     second sees it now and then);
 #   - virtual desktop, the test build: no tick runs while the cursor rests, at most about four
 #     timer messages a second (the slow look) arrive, and the tick runs again while it moves;
+#     after a move its input announced, the tick runs for half a second, then sleeps;
 #     a mouse that keeps reporting with the cursor held (the wheel turned on and on) wakes the
 #     tick, which sleeps again half a second after the reports stop, and the program takes a
 #     few of the reports, not one each;
@@ -37,9 +39,39 @@ start_at() {
 }
 # Still long enough for the tick to sleep (half a second of still ticks).
 rest() { sleep "${1:-2}"; }
+# sleeps_after_move X Y: in the desktop, the test build: the milliseconds from the cursor's
+# arrival at X, Y (an xdotool move, whose input wakes the tick) to the tick's last run before it
+# sleeps, as the probe's sleepsafter times them. The explorer that starts the probe in the
+# desktop ends at once; the probe writes on into the file.
+sleeps_after_move() {
+  local out="$E2E_DIR/sleeps.txt"
+  rm -f "$out"
+  "$WINE64" explorer "/desktop=$E2E_DESKTOP" "$E2E_BUILD/velmora_probe.exe" sleepsafter "$1" "$2" \
+    >"$out" 2>>"$E2E_DIR/probe.log" &
+  e2e_wait_for 20 grep -qs watching "$out" || { echo "the probe did not start watching"; return; }
+  xdotool mousemove "$1" "$2"
+  e2e_wait_for 30 grep -qsv watching "$out"
+  tr -d '\r' <"$out" | grep -v watching
+}
 
 # The rest R, then A 500 px from it and B 300 px from A; R to B is 316 px.
 RX=300 RY=300 AX=600 AY=700 BX=600 BY=400
+
+# The cursor rests at the screen's centre from before the start, where Wine places it for a
+# program that has just started: with no move for a look to find, the tick sleeps after half a
+# second of still ticks. The probe's move goes 400 px from there (240 across, 320 down).
+e2e_write_standard_ini 1000
+xdotool mousemove 512 384
+e2e_start
+e2e_wait_panel
+e2e_true "plain screen: the panel shows the rest" e2e_wait_for 5 e2e_panel_shows "512 x 384"
+rest
+before=$(total)
+e2e_expect "the probe moves the cursor and posts the close at once" \
+  "$(e2e_probe moveclose Form1 752 704)" posted
+e2e_true "a close right after a move made while asleep ends the program" e2e_wait_exit 20
+e2e_expect "and saves that move" "$(e2e_ini_value value)" $((before + 400))
+timeout 20 "$WINESERVER" -w 2>/dev/null
 
 start_at $RX $RY "$E2E_PROGRAM"
 for round in 1 2 3; do
@@ -50,15 +82,9 @@ for round in 1 2 3; do
     e2e_wait_for 5 e2e_panel_shows "$AX x $AY"
   e2e_expect "plain screen, round $round: the move is counted in full" "$(total)" $((before + 500))
   xdotool mousemove $RX $RY
-  e2e_wait_for 5 e2e_panel_shows "$RX x $RY"
+  e2e_true "plain screen, round $round: and back" e2e_wait_for 5 e2e_panel_shows "$RX x $RY"
 done
-rest 1
-before=$(total)
-xdotool mousemove $AX $AY
-e2e_close >/dev/null
-e2e_true "a close right after a move made while asleep ends the program" e2e_wait_exit 20
-e2e_expect "and saves that move" "$(e2e_ini_value value)" $((before + 500))
-timeout 20 "$WINESERVER" -w 2>/dev/null
+finish_run
 
 e2e_desktop velmora
 start_at $RX $RY "$E2E_PROGRAM"
@@ -82,8 +108,8 @@ first=$(counts)
 rest 8
 second=$(counts)
 seconds=$((($(date +%s%N) - began) / 1000000000))
-e2e_expect "the test build: no tick while the cursor rests" \
-  "$(field_of ticks "$second")" "$(field_of ticks "$first")"
+e2e_same_count "the test build: no tick while the cursor rests" \
+  "$(field_of ticks "$first")" "$(field_of ticks "$second")"
 wakeups=$(( $(field_of wakeups "$second") - $(field_of wakeups "$first") ))
 # The look comes four times a second; the probe's own starts lengthen the time measured.
 e2e_true "and about four timer messages a second, the look's ($wakeups in $seconds s)" \
@@ -93,6 +119,12 @@ e2e_true "a move wakes it" e2e_wait_for 5 e2e_panel_shows "$AX x $AY"
 moving=$(counts)
 e2e_true "the tick runs again ($first / $moving)" \
   test "$(field_of ticks "$moving")" -gt "$(field_of ticks "$second")"
+# Half a second of still ticks, then sleep: measured from the move's arrival to the last tick,
+# with room for a loaded machine's late timers, and well short of a second and a half.
+rest
+slept=$(sleeps_after_move $BX $BY)
+e2e_true "after a move its input announced the tick sleeps half a second later ($slept ms)" \
+  test "${slept:-x}" -ge 450 -a "${slept:-x}" -le 1200 2>/dev/null
 # The wheel: mouse reports that leave the cursor where it is, 20 a second for 3 seconds.
 rest
 still_total=$(total)
@@ -117,26 +149,28 @@ e2e_true "and the program takes a few of its reports, not each ($wheel_inputs of
 # The reports and the probe's question took wheel_ms; a tick that never sleeps ticks once in 10.
 e2e_true "the wheel costs at most a tick that never sleeps ($wheel_ticks ticks in $wheel_ms ms)" \
   test "$wheel_ticks" -le $((wheel_ms / 10 + 20))
-e2e_expect "half a second after the wheel stops the tick sleeps again" \
-  "$(field_of ticks "$rested_more")" "$(field_of ticks "$rested")"
-e2e_expect "the wheel counted nothing" "$(total)" "$still_total"
+e2e_same_count "after the wheel stops the tick sleeps again" \
+  "$(field_of ticks "$rested")" "$(field_of ticks "$rested_more")"
+e2e_same_count "the wheel counted nothing" "$still_total" "$(total)"
 finish_run
 
 # Plain screen, the test build: here no input reaches the program, so the look finds the move.
-# The cursor is put at the rest before the start and left there: a settling move after the
-# start would already be such a move.
+# The cursor rests at the screen's centre from before the start (where Wine places it for a
+# program that has just started) and is left there: a settling move after the start would
+# already be such a move.
 e2e_desktop
 e2e_write_standard_ini 1000
-xdotool mousemove $RX $RY
+xdotool mousemove 512 384
 e2e_start_program "$E2E_PROGRAM"
 e2e_wait_panel
-e2e_wait_for 5 e2e_panel_shows "$RX x $RY"
+e2e_true "plain screen, the test build: the panel shows the rest" \
+  e2e_wait_for 5 e2e_panel_shows "512 x 384"
 rest
 asleep=$(counts)
 rest 1
-e2e_expect "plain screen, the test build: asleep at first" \
-  "$(field_of ticks "$(counts)")" "$(field_of ticks "$asleep")"
-e2e_move_to $AX $AY
+e2e_same_count "plain screen, the test build: asleep at first" \
+  "$(field_of ticks "$asleep")" "$(field_of ticks "$(counts)")"
+e2e_true "plain screen, the test build: a move the look finds" e2e_move_to $AX $AY
 rest 3
 awake=$(counts)
 rest 1

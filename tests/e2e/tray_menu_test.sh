@@ -19,27 +19,33 @@ xdotool key Escape
 e2e_true "Esc closes the menu" e2e_wait_for 5 e2e_menu_closed
 e2e_expect "dismissing the menu changes nothing" "$(e2e_window_field visible)" 1
 
-e2e_choose mnuTrayMove
-e2e_wait_for 5 e2e_probe msgbox >/dev/null 2>&1
+e2e_true "\"&Info\" is chosen from the menu" e2e_choose mnuTrayMove
+e2e_true "\"&Info\" opens a message box" e2e_wait_for 5 e2e_message_box_open
 e2e_expect "\"&Info\" shows the box titled Informace" "$(e2e_probe msgbox | sed -n 's/^title\t//p')" "Informace"
 e2e_expect "the box's two lines are joined by a carriage return alone" \
   "$(e2e_probe msgbox | sed -n 's/^text\t//p' | head -n 1)" \
   "Tento program sleduje chování myši a počítá vzdálenost kterou urazila.\\r "
 e2e_shot info-box msgbox
-e2e_probe pressmsgbox; sleep 0.5
+e2e_probe pressmsgbox
+e2e_true "OK closes the box" e2e_wait_for 5 e2e_message_box_gone
 
-e2e_choose mnuTrayMinimize; e2e_wait_panel_is 0
-e2e_expect "\"&Hide\" hides the panel" "$(e2e_window_field visible)" 0
-e2e_choose mnuTrayMinimize; sleep 1
-e2e_expect "\"&Hide\" on a hidden panel changes nothing" "$(e2e_window_field visible)" 0
-e2e_choose mnuTrayMaximize; e2e_wait_panel_is 1
-e2e_expect "\"&Show\" shows the panel" "$(e2e_window_field visible)" 1
-e2e_choose mnuTrayMaximize; sleep 1
-e2e_expect "\"&Show\" on a shown panel changes nothing" "$(e2e_window_field visible)" 1
+# Each item is checked as chosen (the menu opened and took its key) before its effect is judged:
+# a menu that never opened changes nothing either. "Changes nothing" is watched for a second,
+# each look an answer of the probe.
+for step in "mnuTrayMinimize 0 hides the panel" \
+  "mnuTrayMinimize 0 on a hidden panel changes nothing" \
+  "mnuTrayMaximize 1 shows the panel" \
+  "mnuTrayMaximize 1 on a shown panel changes nothing"; do
+  read -r item visible what <<<"$step"
+  caption=$([ "$item" = mnuTrayMinimize ] && echo '"&Hide"' || echo '"&Show"')
+  e2e_true "$caption ($what) is chosen from the menu" e2e_choose "$item"
+  e2e_true "$caption $what" e2e_wait_panel_is "$visible"
+  e2e_true "$caption $what: and it stays so" e2e_stays 1 e2e_panel_is "$visible"
+done
 
 e2e_tray_hover  # the cursor rests on the icon, so the total stays put while the menu is used
 total=$(e2e_text Form1 lableth)
-e2e_choose mnuTrayClose
+e2e_true "\"&Close\" is chosen from the menu" e2e_choose mnuTrayClose
 e2e_true "\"&Close\" ends the program" e2e_wait_exit 20
 e2e_expect "\"&Close\" writes the total" "$(e2e_ini_value value)" "$total"
 e2e_true "\"&Close\" removes the tray icon" e2e_wait_for 5 e2e_tray_absent

@@ -35,7 +35,7 @@ e2e_shot work-area-panel
 
 # Moved from outside (not by the user), the panel follows the next display change back.
 e2e_probe move Form1 100 100
-e2e_wait_for 5 panel_at 100 100
+e2e_true "the panel is moved away from the corner" e2e_wait_for 5 panel_at 100 100
 e2e_probe displaychange Form1
 e2e_true "a display change puts a panel the user has not dragged back in the corner" \
   e2e_wait_for 5 panel_at 890 653
@@ -43,11 +43,10 @@ e2e_true "a display change puts a panel the user has not dragged back in the cor
 # Off every monitor and hidden, as after a monitor was unplugged: showing it from the tray
 # brings it back where it can be seen.
 e2e_probe move Form1 5000 5000
-e2e_wait_for 5 panel_at 5000 5000
+e2e_true "the panel is moved off every monitor" e2e_wait_for 5 panel_at 5000 5000
 e2e_probe syscommand Form1 minimize
-e2e_wait_panel_is 0
-e2e_tray_click 1
-e2e_wait_panel_is 1
+e2e_true "and hidden" e2e_wait_panel_is 0
+e2e_true "a left click on the icon shows it" eval 'e2e_tray_click 1 && e2e_wait_panel_is 1'
 e2e_true "a panel shown from the tray off every monitor comes back to the corner" \
   e2e_wait_for 5 panel_at 890 653
 
@@ -64,7 +63,7 @@ e2e_expect "a dragged panel on screen keeps its place across display and work-ar
 
 # Dragged, then lost off every monitor: the next display change brings it back.
 e2e_probe move Form1 -3000 -3000
-e2e_wait_for 5 panel_at -3000 -3000
+e2e_true "the dragged panel is moved off every monitor" e2e_wait_for 5 panel_at -3000 -3000
 e2e_probe displaychange Form1
 e2e_true "a dragged panel that no monitor holds comes back to the corner" \
   e2e_wait_for 5 panel_at 890 653

@@ -88,7 +88,7 @@ for ((kill = 1; kill <= KILLS; kill++)); do
     old=$(e2e_ini_value value)
     cp "$E2E_INI" "$WORK/old"
   fi
-  e2e_probe gone Form1 10000 >/dev/null
+  stress_window_gone
   ((kill % 20 == 0)) && e2e_note "$kill kills, $((SECONDS - start)) s"
 done
 elapsed=$((SECONDS - start))
@@ -104,8 +104,7 @@ e2e_note "last total: $old"
 kill "$MOVER"
 wait "$MOVER" 2>/dev/null
 stress_start
-stress_wait_panel
-stress_wait_ticking
+stress_started "the start after the last kill"
 e2e_expect "the next start shows the total" "$(e2e_text Form1 lableth)" "$old"
 e2e_probe close Form1 >/dev/null
 e2e_true "the program ends" e2e_wait_exit 20

@@ -98,10 +98,11 @@ stress_well_formed() {
 
 # stress_wait_window FORM [SECONDS]: waits until a window of FORM exists, asking with short
 # probes: a probe that waits inside itself from the program's first moment makes a start after
-# a killed one take about two seconds longer under Wine.
+# a killed one take about two seconds longer under Wine. Judged by the probe's answer, which a
+# wine virtual desktop passes on where it does not pass the exit code.
 stress_wait_window() {
   local end=$((SECONDS + ${2:-30}))
-  until e2e_probe wait "$1" 0 >/dev/null; do
+  until e2e_window_exists "$1"; do
     [ $SECONDS -ge $end ] && return 1
     sleep 0.05
   done
@@ -111,11 +112,21 @@ stress_wait_window() {
 stress_wait_panel() { stress_wait_window Form1 "${1:-30}"; }
 
 # Ends the program if it still runs (SIGKILL) and waits until the wine server has let go of
-# its windows, so that the next start is a first instance again.
+# its windows, so that the next start is a first instance again; a window that stays fails the
+# case, as the next start would only show it.
 stress_kill() {
   kill -9 "$E2E_PID" 2>/dev/null
   wait "$E2E_PID" 2>/dev/null
-  e2e_probe gone Form1 10000 >/dev/null
+  stress_window_gone
+}
+# stress_window_gone: waits up to 10 s until no panel is left, by the probe's answer; fails the
+# case, saying so, when one stays.
+stress_window_gone() {
+  local answer
+  answer=$(e2e_probe gone Form1 10000)
+  [ "$answer" = absent ] && return 0
+  e2e_fail "the killed program's panel is still there 10 s later (the probe: '$answer')"
+  return 1
 }
 
 # After a failed check: whether the program still runs, and what its panel looks like.
@@ -167,6 +178,14 @@ stress_ticked() {
   [ "${ticks:-0}" -gt 0 ]
 }
 stress_wait_ticking() { e2e_wait_for "${1:-10}" stress_total_shown; }
+# stress_started WHAT: waits for the panel and its first tick; fails the case, naming WHAT, when
+# either does not come: nothing after it would test the program.
+stress_started() {
+  stress_wait_panel && stress_wait_ticking && return 0
+  e2e_fail "$1: the program did not start (no panel, or no first tick)"
+  stress_note_program
+  return 1
+}
 
 # Starts the program as e2e_start does, but keeps it a child of this shell (e2e_start disowns
 # it), so that `wait "$E2E_PID"` gives the program's own exit code.

@@ -118,7 +118,7 @@ for ((kill = 1; kill <= KILLS; kill++)); do
   # aimed kill sees only the one its save makes.
   [ -e "$TEMPORARY" ] && left_temporary=$((left_temporary + 1))
   rm -f "$TEMPORARY"
-  e2e_probe gone Form1 10000 >/dev/null
+  stress_window_gone
 
   problem=$(check_complete)
   if [ -z "$problem" ]; then
@@ -164,8 +164,7 @@ e2e_true "some kills came in the middle of a save" test "$in_save" -gt 0
 # The next start after the last kill shows the stored total and saves cleanly.
 xdotool mousemove "$CENTRE_X" "$CENTRE_Y"
 stress_start
-stress_wait_panel
-stress_wait_ticking
+stress_started "the start after the last kill"
 e2e_expect "the next start shows the stored total" "$(e2e_text Form1 lableth)" "$old"
 stress_close "the last start" 20
 e2e_true "its file is well-formed" stress_well_formed "$E2E_INI"

@@ -13,7 +13,7 @@ e2e_write_standard_ini 3000
 for ((session = 1; session <= SESSIONS; session++)); do
   xdotool mousemove 100 100
   stress_start
-  stress_wait_panel && stress_wait_ticking
+  stress_started "session $session"
   if ((session == 2)); then
     e2e_open_dialog || e2e_fail "session $session: the dialog did not open"
   fi
@@ -31,7 +31,7 @@ done
 OPTIONS=(nulovat=0 taskbar=0 bbr=1 bbg=2 bbb=3 btr=4 btg=5 btb=6)
 e2e_write_settings value=500 "${OPTIONS[@]}"
 stress_start
-stress_wait_panel && stress_wait_ticking
+stress_started "the session that does not carry the count over"
 xdotool mousemove 600 500
 sleep 0.3
 e2e_probe endsession Form1 >/dev/null

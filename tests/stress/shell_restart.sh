@@ -14,7 +14,7 @@ RESTARTS=$([ "$STRESS_QUICK" = 1 ] && echo 2 || echo 5)
 e2e_write_standard_ini 2000
 xdotool mousemove 300 300
 stress_start
-stress_wait_panel && stress_wait_ticking
+stress_started "the start"
 e2e_true "the tray icon is there at start" e2e_wait_for 5 e2e_tray_present
 
 for ((restart = 1; restart <= RESTARTS; restart++)); do

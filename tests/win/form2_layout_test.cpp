@@ -60,7 +60,21 @@ int FontHeight(HWND control) {
   return font.lfHeight;
 }
 
-class Form2Layout : public ::testing::TestWithParam<int> {
+// What the design asks for at each DPI, worked out by hand rather than by the toolkit's
+// formulas: the font is 8.25 pt, 8.25 * dpi / 72 pixels tall (a half rounds up, as Windows'
+// MulDiv does: 16.5 is 17); the client area is the dialog's 4650 x 3645 twips at dpi / 1440
+// pixels a twip (a half goes to the even neighbour, as every twip conversion of the program).
+struct DesignAt {
+  int dpi;
+  int fontHeight;  // LOGFONT's lfHeight: the character height, negative
+  SIZE client;
+};
+constexpr DesignAt kDesigns[] = {
+    {96, -11, {310, 243}},  {120, -14, {388, 304}}, {144, -17, {465, 364}},
+    {168, -19, {542, 425}}, {192, -22, {620, 486}}, {240, -28, {775, 608}},
+};
+
+class Form2Layout : public ::testing::TestWithParam<DesignAt> {
  protected:
   static void SetUpTestSuite() {
     const HINSTANCE instance = GetModuleHandleW(nullptr);
@@ -73,7 +87,7 @@ class Form2Layout : public ::testing::TestWithParam<int> {
 };
 
 TEST_P(Form2Layout, AtEachDpiEveryControlFitsAndNoCaptionIsCut) {
-  const int dpi = GetParam();
+  const int dpi = GetParam().dpi;
   Form2& dialog = GetForm2();
   ASSERT_NE(dialog.Command1.hWnd(), nullptr);
 
@@ -92,10 +106,12 @@ TEST_P(Form2Layout, AtEachDpiEveryControlFitsAndNoCaptionIsCut) {
 
   RECT client = {};
   GetClientRect(dialog.hWnd(), &client);
-  EXPECT_GE(client.right, DialogClientSize(dpi).cx);
-  EXPECT_GE(client.bottom, DialogClientSize(dpi).cy);
+  EXPECT_EQ(client.right, GetParam().client.cx) << "the client area's width";
+  // Wine draws the caption at the system's size, not the new DPI's, so the frame the program
+  // sized for the scaled caption holds a client area taller than designed, never shorter.
+  EXPECT_GE(client.bottom, GetParam().client.cy) << "the client area's height";
   MapWindowPoints(dialog.hWnd(), nullptr, reinterpret_cast<POINT*>(&client), 2);
-  const int fontHeight = -MulDiv(kFontSizeHundredthsPt, dpi, 7200);
+  const int fontHeight = GetParam().fontHeight;
   const RECT buttonRow = ScreenRect(dialog.Command1.hWnd());
   for (HWND child : Children(dialog.hWnd())) {
     EXPECT_TRUE(Inside(ScreenRect(child), client, 0)) << Name(child) << " outside the dialog";
@@ -197,9 +213,9 @@ TEST_F(Form2Layout, ADpiChangeTakesThePlaceSuggestedAndTheDialogsOwnSize) {
   }
 }
 
-INSTANTIATE_TEST_SUITE_P(Dpis, Form2Layout, ::testing::Values(96, 120, 144, 168, 192, 240),
-                         [](const ::testing::TestParamInfo<int>& info) {
-                           return "Dpi" + std::to_string(info.param);
+INSTANTIATE_TEST_SUITE_P(Dpis, Form2Layout, ::testing::ValuesIn(kDesigns),
+                         [](const ::testing::TestParamInfo<DesignAt>& info) {
+                           return "Dpi" + std::to_string(info.param.dpi);
                          });
 
 // A caption cut by its control's font is given room: wider first, up to the page's edge or the

@@ -8,8 +8,10 @@
 // no named controls. Texts are printed as UTF-8, one answer per line; the exit code says
 // whether the thing asked for was there (3: the window did not answer in time).
 //
-//   wait FORM [ms]             a visible-or-hidden top-level window of FORM exists
-//   gone FORM [ms]             no window of FORM exists any more
+//   wait FORM [ms]             a visible-or-hidden top-level window of FORM exists; prints
+//                              "present" or "absent" (in a wine virtual desktop the exit code
+//                              does not come back: a script judges by the text)
+//   gone FORM [ms]             no window of FORM exists any more; prints the same words
 //   window FORM                visible, topmost, tool window, rectangle, foreground, iconic,
 //                              taskbar (whether the shell gives it a taskbar button), title
 //   style FORM NAME            a control's style and extended style, in hexadecimal
@@ -32,8 +34,8 @@
 //                              setting or Wine's own may override the manifest), the window's
 //                              DPI as GetDpiForWindow tells it, and its monitor's
 //   captions FORM              every visible static child with a text: name, its client size
-//                              and the size its text needs in the program's font for its DPI,
-//                              at that width, drawn as the static draws it
+//                              and the size its text needs in the design's font (8.25 pt) at
+//                              its DPI, at that width, drawn as the static draws it
 //                              ("NAME w h needs_w needs_h")
 //   click FORM NAME            presses a button (BM_CLICK)
 //   settext FORM NAME TEXT     replaces an edit box's text
@@ -41,6 +43,9 @@
 //   syscommand FORM minimize|restore|close
 //   move FORM X Y              moves the window's top left corner to X, Y
 //   close FORM                 WM_CLOSE, posted
+//   moveclose FORM X Y         moves the cursor to X, Y (SetCursorPos: no input announces it)
+//                              and posts WM_CLOSE at once: the program takes the close before
+//                              any timer of its own can see the move; prints "posted"
 //   sendclose FORM [ms]        waits up to MS (default 30000) for a window of FORM, polling
 //                              every millisecond, then sends it WM_CLOSE and waits for the
 //                              answer: a close that arrives while the program's start-up still
@@ -69,6 +74,11 @@
 //                              for MS milliseconds and closes it (exit 1 if it cannot be opened)
 //   repaints FORM              how many times the program has set a label's text since it
 //                              started (its answer to the registered "Velmora.RepaintCount")
+//   sleepsafter X Y [ms]       the test build: prints "watching" once it has seen the cursor
+//                              away from X, Y; waits up to MS (default 20000) for it to arrive
+//                              there, then asks Form1's tick count every 5 ms until it has
+//                              stood still for a second, and prints the milliseconds from the
+//                              cursor's arrival to the last tick (exit 1: not in time)
 //   ticks FORM                 the test build's counts since it started: the odometer's ticks
 //                              the timer messages and the pointer's raw input its panel took
 //                              ("ticks=N wakeups=M inputs=K"), the
@@ -83,7 +93,8 @@
 //                              without a version resource)
 //   balloon                    the notification balloons on screen (visible tooltip windows with
 //                              the balloon style, of any process: Wine's tray shows them), one
-//                              a line with its rectangle; exit 1 when none is shown
+//                              a line with its rectangle; "no balloon" and exit 1 when none is
+//                              shown
 //   hold PATH MS [FORM NAME]   opens an existing file as an antivirus scan or a backup does,
 //                              letting others read and write it but not delete or replace it,
 //                              and prints "held"; with FORM NAME it then presses that button
@@ -118,6 +129,7 @@
 #include <commctrl.h>
 #include <shellapi.h>
 
+#include <cmath>
 #include <cstdio>
 #include <cwchar>
 #include <cstdlib>
@@ -329,7 +341,7 @@ int CALLBACK NoteTrueType(const LOGFONTW*, const TEXTMETRICW*, DWORD type, LPARA
   return 0;
 }
 
-// The program's font for `control`, made here as the program makes it for its monitor's DPI (a
+// The program's font for `control`, made here as the design asks for it at its monitor's DPI (a
 // font's handle is the program's own, and Wine does not pass WM_GETFONT between a 32-bit and a
 // 64-bit process): 8.25 pt, Central European, the bitmap face at 96 dpi, above it the TrueType
 // face where one with those characters is installed.
@@ -358,7 +370,10 @@ HFONT ProgramFontFor(HWND control) {
   const int dpi = MonitorDpiOf(control);
   HDC screen = GetDC(nullptr);
   LOGFONTW font = {};
-  font.lfHeight = -MulDiv(velmora::kFontSizeHundredthsPt, dpi, 7200);
+  // The design's 8.25 pt, written here rather than taken from the program's constant, so that
+  // a program whose font has another size is measured against the design, not against itself.
+  constexpr double kDesignPoints = 8.25;
+  font.lfHeight = -static_cast<LONG>(std::floor(kDesignPoints * dpi / 72.0 + 0.5));
   font.lfWeight = FW_NORMAL;
   font.lfCharSet = velmora::kCentralEuropeanCharset;
   font.lfPitchAndFamily = DEFAULT_PITCH | FF_SWISS;
@@ -443,9 +458,38 @@ BOOL CALLBACK PrintChild(HWND child, LPARAM param) {
 
 int Wait(const Target& target, int ms, bool present) {
   for (int waited = 0;; waited += 50) {
-    if ((Find(target) != nullptr) == present) return 0;
-    if (waited >= ms) return 1;
+    const bool found = Find(target) != nullptr;
+    if (found == present || waited >= ms) {
+      std::printf("%s\n", found ? "present" : "absent");
+      return found == present ? 0 : 1;
+    }
     Sleep(50);
+  }
+}
+
+// Waits up to `patience` ms until the cursor, seen away from X, Y first, arrives there, polling
+// every millisecond; says "watching" once it has seen it away, when asked to, so that a script
+// moves it only then. False, said, when it does not arrive in time.
+bool AwaitCursor(long x, long y, DWORD patience, bool sayWatching) {
+  const DWORD start = GetTickCount();
+  POINT cursor{};
+  bool away = false;
+  for (;;) {
+    const bool sampled = GetCursorPos(&cursor) != FALSE;
+    const bool there = sampled && cursor.x == x && cursor.y == y;
+    if (there && away) return true;
+    if (sampled && !there && !away) {
+      away = true;
+      if (sayWatching) {
+        std::printf("watching\n");
+        std::fflush(stdout);
+      }
+    }
+    if (GetTickCount() - start > patience) {
+      std::printf("the cursor did not arrive\n");
+      return false;
+    }
+    Sleep(1);
   }
 }
 
@@ -775,20 +819,7 @@ int main(int argc, char** argv) {
     HWND coordinates = Control(panel, "er");
     HWND pixels = Control(panel, "lableth");
     const std::wstring shown = Wide((std::to_string(x) + " x " + std::to_string(y)).c_str());
-    const DWORD start = GetTickCount();
-    POINT cursor{};
-    bool away = false;
-    for (;;) {
-      const bool sampled = GetCursorPos(&cursor) != FALSE;
-      const bool there = sampled && cursor.x == x && cursor.y == y;
-      if (there && away) break;
-      if (sampled && !there) away = true;
-      if (GetTickCount() - start > patience) {
-        std::printf("the cursor did not arrive\n");
-        return 1;
-      }
-      Sleep(1);
-    }
+    if (!AwaitCursor(x, y, patience, false)) return 1;
     const DWORD arrived = GetTickCount();
     while (WindowText(coordinates) != shown || WindowText(pixels) != total) {
       if (GetTickCount() - arrived > patience) {
@@ -889,6 +920,18 @@ int main(int argc, char** argv) {
   }
   if (command == "close") {
     PostMessageW(FormWindow(arg(2)), WM_CLOSE, 0, 0);
+    return 0;
+  }
+  if (command == "moveclose") {
+    HWND window = FormWindow(arg(2));
+    const int x = std::atoi(arg(3));
+    const int y = std::atoi(arg(4));
+    // Back to back: the close is queued before any timer message the program could take.
+    if (!SetCursorPos(x, y) || !PostMessageW(window, WM_CLOSE, 0, 0)) {
+      std::printf("not posted (error %lu)\n", GetLastError());
+      return 1;
+    }
+    std::printf("posted\n");
     return 0;
   }
   if (command == "sendclose") {
@@ -1013,6 +1056,41 @@ int main(int argc, char** argv) {
     std::printf("%llu\n", static_cast<unsigned long long>(count));
     return 0;
   }
+  if (command == "sleepsafter") {
+    const long x = std::atol(arg(2));
+    const long y = std::atol(arg(3));
+    const DWORD patience = argc > 4 ? static_cast<DWORD>(std::atol(argv[4])) : 20000;
+    constexpr DWORD kStillFor = 1000;  // ms without a tick: asleep
+    const UINT message = RegisterWindowMessageW(velmora::kTickCountMessageName);
+    HWND window = FormWindow("Form1");
+    const auto ticks = [window, message]() -> DWORD_PTR {
+      DWORD_PTR count = 0;
+      if (!SendMessageTimeoutW(window, message, velmora::kTickCount, 0,
+                               SMTO_BLOCK | SMTO_ABORTIFHUNG, 2000, &count)) {
+        std::printf("no answer\n");
+        std::exit(1);
+      }
+      return count;
+    };
+    if (!AwaitCursor(x, y, patience, true)) return 1;
+    const DWORD arrived = GetTickCount();
+    DWORD lastTick = arrived;
+    DWORD_PTR count = ticks();
+    while (GetTickCount() - lastTick < kStillFor) {
+      if (GetTickCount() - arrived > patience) {
+        std::printf("still ticking after %lu ms\n", static_cast<unsigned long>(patience));
+        return 1;
+      }
+      Sleep(5);
+      const DWORD_PTR now = ticks();
+      if (now != count) {
+        count = now;
+        lastTick = GetTickCount();
+      }
+    }
+    std::printf("%lu\n", static_cast<unsigned long>(lastTick - arrived));
+    return 0;
+  }
   if (command == "ticks") {
     const UINT message = RegisterWindowMessageW(velmora::kTickCountMessageName);
     HWND window = FormWindow(arg(2));
@@ -1052,6 +1130,7 @@ int main(int argc, char** argv) {
   if (command == "balloon") {
     int count = 0;
     EnumWindows(PrintBalloon, reinterpret_cast<LPARAM>(&count));
+    if (count == 0) std::printf("no balloon\n");
     return count > 0 ? 0 : 1;
   }
   if (command == "hold") {

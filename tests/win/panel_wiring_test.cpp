@@ -1,0 +1,181 @@
+// The panel as the program's start-up makes it (Form1::Load with the shipped save period, in a
+// first run: no settings file yet), driven by the messages Windows sends it: a display that
+// turns off saves a total that grew, a move to a monitor of another DPI lays the panel out
+// again, and a reset while the tick sleeps counts the move it owes before it sets the new
+// total. The expected figures are the design's, worked out by hand.
+#include <windows.h>
+
+#include <gtest/gtest.h>
+
+#include <cstring>
+#include <fstream>
+#include <string>
+
+#include "forms/form1.h"
+#include "forms/form2.h"
+#include "settings/settings_file.h"
+#include "settings/windows_directory.h"
+#include "toolkit/constants.h"
+#include "toolkit/toolkit.h"
+#include "tray/ff.h"
+
+namespace velmora {
+namespace {
+
+// The settings file the panel writes, in the Windows directory as the program finds it.
+std::string SettingsPath() { return SettingsFolderFrom(WindowsDirectory()) + kSettingsFileName; }
+
+// The file's total, or -1 without a file or a count in it.
+long FileTotal() {
+  std::ifstream file(SettingsPath(), std::ios::binary);
+  std::string line;
+  while (std::getline(file, line)) {
+    if (line.rfind("value=", 0) == 0) return std::stol(line.substr(6));
+  }
+  return -1;
+}
+
+// Runs the message loop (the panel's timers, its look, its tick) for `ms`.
+void Pump(DWORD ms) {
+  const DWORD start = GetTickCount();
+  for (DWORD waited = 0; waited < ms; waited = GetTickCount() - start) {
+    MsgWaitForMultipleObjects(0, nullptr, FALSE, ms - waited, QS_ALLINPUT);
+    MSG message = {};
+    while (PeekMessageW(&message, nullptr, 0, 0, PM_REMOVE)) {
+      if (message.message == WM_QUIT) continue;  // the panel ends only when the tests do
+      TranslateMessage(&message);
+      DispatchMessageW(&message);
+    }
+  }
+}
+
+std::string TextOf(HWND window) {
+  char text[64] = {};
+  GetWindowTextA(window, text, sizeof text);
+  return text;
+}
+
+// Moves the cursor and runs the loop until the panel shows the point (up to five seconds).
+bool MoveAndWait(int x, int y) {
+  SetCursorPos(x, y);
+  const std::string shown = std::to_string(x) + " x " + std::to_string(y);
+  for (int i = 0; i < 100; ++i) {
+    Pump(50);
+    if (TextOf(GetForm1().er.hWnd()) == shown) return true;
+  }
+  return false;
+}
+
+// The test build's tick count (0 where the build does not count: the 32-bit one).
+LRESULT Ticks() {
+  return SendMessageW(GetForm1().hWnd(), RegisterWindowMessageW(kTickCountMessageName),
+                      kTickCount, 0);
+}
+
+int FontHeight(HWND control) {
+  LOGFONTW font = {};
+  const auto handle = reinterpret_cast<HFONT>(SendMessageW(control, WM_GETFONT, 0, 0));
+  if (handle == nullptr || GetObjectW(handle, sizeof font, &font) == 0) return 0;
+  return font.lfHeight;
+}
+
+class PanelWiring : public ::testing::Test {
+ protected:
+  static void SetUpTestSuite() {
+    DeleteFileA(SettingsPath().c_str());
+    SetCursorPos(300, 300);
+    // As the program's entry does.
+    const HINSTANCE instance = GetModuleHandleW(nullptr);
+    ASSERT_TRUE(Form1::Register(instance) && Form2::Register(instance) &&
+                ff::Register(instance) && Frame::Register(instance));
+    ASSERT_EQ(GetForm1().Load(kPeriodicSaveInterval), StartResult::kStarted);
+  }
+  static void TearDownTestSuite() {
+    GetForm1().Unload();
+    MSG quit = {};
+    while (PeekMessageW(&quit, nullptr, WM_QUIT, WM_QUIT, PM_REMOVE)) {
+    }
+    DeleteFileA(SettingsPath().c_str());
+  }
+};
+
+// First, while the tick still sleeps after half a second still (a move no input announced keeps
+// it awake for long after). The reset comes with no message between it and the move: no look
+// has seen the move, and no tick.
+TEST_F(PanelWiring, AResetWhileTheTickSleepsCountsTheOwedMoveBeforeIt) {
+  ASSERT_TRUE(MoveAndWait(300, 300)) << "the panel never showed the cursor's point";
+  Pump(1500);
+  const LRESULT before = Ticks();
+  Pump(300);
+  ASSERT_EQ(Ticks(), before) << "the tick did not sleep with the cursor at rest";
+  SetCursorPos(300, 700);  // 400 px the tick owes
+  GetForm1().SetTotal(5000);
+  EXPECT_EQ(GetForm1().Total(), 5000);
+  Pump(300);  // the ticks that follow find the cursor where the reset's sample left it
+  EXPECT_EQ(GetForm1().Total(), 5000) << "the move made before the reset was counted after it";
+  EXPECT_EQ(TextOf(GetForm1().lableth.hWnd()), "5000");
+}
+
+TEST_F(PanelWiring, TheDisplayTurningOffSavesTheTotalThatGrew) {
+  // The console display's state (GUID_CONSOLE_DISPLAY_STATE): 0 off, 1 on, 2 dimmed.
+  constexpr GUID kConsoleDisplayState = {
+      0x6fe69556, 0x704a, 0x47a0, {0x8f, 0x24, 0xc2, 0x8d, 0x93, 0x6f, 0xda, 0x47}};
+  const struct {
+    DWORD state;
+    bool saves;
+    int x, y;  // where the cursor goes first
+  } cases[] = {{1, false, 300, 400}, {2, false, 400, 400}, {0, true, 400, 600}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE("display state " + std::to_string(c.state));
+    ASSERT_TRUE(MoveAndWait(c.x, c.y));
+    const long saved = FileTotal();
+    const long total = GetForm1().Total();
+    ASSERT_GE(saved, 0) << "no settings file with a total";
+    ASSERT_NE(saved, total) << "the total did not grow";
+    struct {
+      POWERBROADCAST_SETTING setting;
+      DWORD data;
+    } notice = {};
+    notice.setting.PowerSetting = kConsoleDisplayState;
+    notice.setting.DataLength = sizeof(DWORD);
+    std::memcpy(notice.setting.Data, &c.state, sizeof c.state);
+    EXPECT_TRUE(SendMessageW(GetForm1().hWnd(), WM_POWERBROADCAST, PBT_POWERSETTINGCHANGE,
+                             reinterpret_cast<LPARAM>(&notice.setting)));
+    EXPECT_EQ(FileTotal(), c.saves ? total : saved);
+  }
+}
+
+// The panel is 1995 x 1005 twips, at dpi / 1440 pixels a twip (a half to the even neighbour);
+// its fonts 8.25 pt, 8.25 * dpi / 72 pixels tall (a half up, as MulDiv rounds).
+TEST_F(PanelWiring, AMoveToAMonitorOfAnotherDpiLaysThePanelOutAgain) {
+  const struct {
+    int dpi;
+    SIZE size;
+    int fontHeight;
+  } cases[] = {{144, {200, 100}, -17}, {192, {266, 134}, -22}, {96, {133, 67}, -11}};
+  Form1& panel = GetForm1();
+  for (const auto& c : cases) {
+    SCOPED_TRACE("dpi " + std::to_string(c.dpi));
+    // Windows suggests a place of the size the old DPI's would scale to; the panel takes its
+    // own size for the new DPI there.
+    const RECT suggested = {40, 30, 40 + c.size.cx + 3, 30 + c.size.cy + 3};
+    SendMessageW(panel.hWnd(), WM_DPICHANGED, MAKEWPARAM(c.dpi, c.dpi),
+                 reinterpret_cast<LPARAM>(&suggested));
+    RECT window = {};
+    GetWindowRect(panel.hWnd(), &window);
+    EXPECT_EQ(window.right - window.left, c.size.cx);
+    EXPECT_EQ(window.bottom - window.top, c.size.cy);
+    for (const Label* label : {&panel.er, &panel.lableth, &panel.labelkm, &panel.Label1}) {
+      EXPECT_EQ(FontHeight(label->hWnd()), c.fontHeight) << TextOf(label->hWnd());
+      RECT place = {};
+      GetWindowRect(label->hWnd(), &place);
+      EXPECT_LE(place.bottom, window.bottom) << TextOf(label->hWnd()) << " below the panel";
+    }
+  }
+}
+
+// The build that ships saves every five minutes: a crash or a power cut loses at most that.
+TEST(ShippedBuild, SavesEveryFiveMinutes) { EXPECT_EQ(kPeriodicSaveInterval, 300000u); }
+
+}  // namespace
+}  // namespace velmora
