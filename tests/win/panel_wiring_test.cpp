@@ -84,10 +84,13 @@ class PanelWiring : public ::testing::Test {
   static void SetUpTestSuite() {
     DeleteFileA(SettingsPath().c_str());
     SetCursorPos(300, 300);
-    // As the program's entry does.
+    // As the program's entry does; a class another suite of this run registered counts.
     const HINSTANCE instance = GetModuleHandleW(nullptr);
-    ASSERT_TRUE(Form1::Register(instance) && Form2::Register(instance) &&
-                ff::Register(instance) && Frame::Register(instance));
+    const auto registered = [](bool done) {
+      return done || GetLastError() == ERROR_CLASS_ALREADY_EXISTS;
+    };
+    ASSERT_TRUE(registered(Form1::Register(instance)) && registered(Form2::Register(instance)) &&
+                registered(ff::Register(instance)) && registered(Frame::Register(instance)));
     ASSERT_EQ(GetForm1().Load(kPeriodicSaveInterval), StartResult::kStarted);
   }
   static void TearDownTestSuite() {

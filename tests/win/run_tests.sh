@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # The unit tests of one MinGW build (velmora_tests.exe: the portable tests and tests/win/) under
 # wine, as a Windows of one language, in a fresh copy of its template prefix and on a screen
-# (some tests make real windows). GoogleTest's exit code is the result.
+# (some tests make real windows). GoogleTest's exit code is the result; a skipped test fails.
 #   bash tests/win/run_tests.sh BUILD_DIR LANG [FILTER]
 #     BUILD_DIR  e.g. build/win64 (or build/win32, run emulated)
 #     LANG       cs_CZ.UTF-8 (a Czech Windows: code page 1250, decimal comma) or C.UTF-8
@@ -19,6 +19,12 @@ timeout 600 "$WINE64" tests/velmora_tests.exe --gtest_brief=1 "${filter[@]}" | t
 rc=${PIPESTATUS[0]}
 if grep -q '^\[==========\] 0 tests from' "$E2E_DIR/gtest.log"; then
   echo "no test matches the filter '${3:-${GTEST_FILTER:-}}'"
+  exit 1
+fi
+# A suite whose set-up fails skips its tests, and GoogleTest's exit code passes that; no test
+# here skips on purpose, so a skip is a failure.
+if grep -q '^\[  SKIPPED \]' "$E2E_DIR/gtest.log"; then
+  echo "tests were skipped: a suite's set-up failed (see above)"
   exit 1
 fi
 exit "$rc"
