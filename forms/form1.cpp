@@ -306,9 +306,9 @@ bool Form1::Form_Load() noexcept {
 // holds them, then the other two forms. A save that fails keeps the previous file and does not
 // hold up the exit.
 void Form1::Form_Unload() noexcept {
-  // A sleeping tick counts the last move first, while every window still stands: a window's end
-  // may move the system's idea of the cursor for a moment.
-  TickIfAsleep();
+  // A last tick counts the last move first, while every window still stands: a window's end may
+  // move the system's idea of the cursor for a moment.
+  TickNow();
   sessionNotices_.Unregister();
   displayNotices_.Unregister();
   fullScreen_.Stop();
@@ -334,12 +334,14 @@ void Form1::Timer1_Timer() noexcept {
   if (tickSchedule_.Mode() != TickMode::kTicking || !tickRunning_) ApplyTickMode();
 }
 
-// When the tick sleeps, one tick now: it counts travel that no wake has seen yet. Whatever the
-// pace, the readouts go onto the labels now, and the next tick's too (a load or a reset changes
-// the total after this).
-void Form1::TickIfAsleep() noexcept {
+// One tick now, outside the timer: it counts the travel no tick has seen yet, that of a sleeping
+// tick (up to a slow look's worth) and that of a running one since its last timer message (up
+// to 15.6 ms of it). Whatever the pace, the readouts go onto the labels now, and the next tick's
+// too (a load or a reset changes the total after this). While the session is away the cursor
+// cannot be read: nothing is sampled.
+void Form1::TickNow() noexcept {
   readoutPace_.PaintNext();
-  if (tickSchedule_.Mode() == TickMode::kAsleep) return Timer1_Timer();
+  if (tickSchedule_.Mode() != TickMode::kStopped) return Timer1_Timer();
   ShowReadouts();
 }
 
@@ -359,7 +361,7 @@ void Form1::ShowReadouts() noexcept {
 // changed while it was hidden with no WM_DPICHANGED.
 void Form1::OnShowWindow(bool shown) noexcept {
   if (shown) LayOutForItsMonitor();
-  if (shown) TickIfAsleep();
+  if (shown) TickNow();
   er.Hold(!shown);
   lableth.Hold(!shown);
   labelkm.Hold(!shown);
@@ -367,14 +369,14 @@ void Form1::OnShowWindow(bool shown) noexcept {
 }
 
 std::int32_t Form1::Total() noexcept {
-  TickIfAsleep();
+  TickNow();
   return Distance;
 }
 
 void Form1::SetTotal(std::int32_t total) noexcept {
-  TickIfAsleep();
+  TickNow();
   Distance = total;
-  TickIfAsleep();
+  TickNow();
 }
 
 // The slow look, while the tick sleeps: a cursor that has left its resting point wakes the
@@ -567,7 +569,7 @@ void Form1::OnSettingChange(WPARAM action) noexcept {
   if (separator == decimalSeparator_) return;
   decimalSeparator_ = separator;
   readouts_.valid = false;
-  TickIfAsleep();  // a sleeping tick would show the new separator only at the next move
+  TickNow();  // a sleeping tick would show the new separator only at the next move
 }
 
 // The session ends: the process may be ended once this returns, so shut down now.

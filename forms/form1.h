@@ -41,22 +41,22 @@ class Form1 final : public Form {
   int LastState() const noexcept { return lastState_; }
 
   // The total travelled, in whole pixels: the program's one precious value, kept here alone.
-  // Reading it counts first the move a sleeping tick has not seen yet (at most one slow look's
-  // worth); setting it (a load, the reset) counts the travel before it first, then shows the new
-  // total, which no sleeping tick would.
+  // Reading it counts first the move no tick has seen yet (a sleeping tick's, at most one slow
+  // look's worth, or a running one's since its last timer message); setting it (a load, the
+  // reset) counts the travel before it first, then shows the new total at once.
   std::int32_t Total() noexcept;
   void SetTotal(std::int32_t total) noexcept;
   // Sets the total to `rule` of the total as it stands once the travel before it is counted (a
   // late first read puts the stored total on top of it: ApplyLateRead).
   template <typename Rule>
   void ChangeTotal(Rule rule) noexcept {
-    TickIfAsleep();
+    TickNow();
     Distance = rule(Distance);
-    TickIfAsleep();
+    TickNow();
   }
   // The readouts as they are now, for a window about to be shown (the dialog's live values):
   // the labels take them at once, not at the pace of a moving cursor.
-  void ShowCurrentTotal() noexcept { TickIfAsleep(); }
+  void ShowCurrentTotal() noexcept { TickNow(); }
 
   // What this run knows of the settings file in the folder of Tag: every load reports to it,
   // every save asks it.
@@ -80,7 +80,7 @@ class Form1 final : public Form {
   void Form_Unload() noexcept override;
   void Form_Resize() noexcept;
   void Timer1_Timer() noexcept;
-  void TickIfAsleep() noexcept;
+  void TickNow() noexcept;
   void ShowReadouts() noexcept;
   void OnShowWindow(bool shown) noexcept;
   void Image1_MouseDown(int button, int shift, double x, double y) noexcept;

@@ -7,6 +7,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <cstring>
 #include <fstream>
 #include <string>
@@ -117,6 +118,15 @@ TEST_F(PanelWiring, AResetWhileTheTickSleepsCountsTheOwedMoveBeforeIt) {
   Pump(300);  // the ticks that follow find the cursor where the reset's sample left it
   EXPECT_EQ(GetForm1().Total(), 5000) << "the move made before the reset was counted after it";
   EXPECT_EQ(TextOf(GetForm1().lableth.hWnd()), "5000");
+}
+
+// The tick runs: the panel has just shown a point, and no rest of half a second followed. A read
+// between two of its timer messages counts the move the timer has not seen yet, as a close would.
+TEST_F(PanelWiring, AReadWhileTheTickRunsCountsTheMoveItsTimerHasNotSeen) {
+  ASSERT_TRUE(MoveAndWait(500, 500)) << "the panel never showed the cursor's point";
+  const std::int32_t before = GetForm1().Total();
+  SetCursorPos(500, 700);  // 200 px, with no message handled between the move and the read
+  EXPECT_EQ(GetForm1().Total(), before + 200);
 }
 
 TEST_F(PanelWiring, TheDisplayTurningOffSavesTheTotalThatGrew) {
