@@ -3,6 +3,9 @@
 #   app → forms → tray → system → toolkit → settings → odometer
 # A folder includes its own headers and those of the folders to its right. Fails on any
 # #include of the project's own headers that points the other way.
+# Inside a folder, the files use each other in one direction too: a file's unit (its .h and
+# its .cpp, by their common name) uses another when either includes the other's header, and
+# no units use each other in a circle (tsort finds it).
 #   tests/include_direction_test.sh [ROOT]
 set -uo pipefail
 root=${1:-$(cd "$(dirname "$0")/.." && pwd)}
@@ -11,7 +14,7 @@ declare -A allowed=(
   [settings]="settings odometer"
   [toolkit]="toolkit settings odometer"
   [system]="system toolkit settings odometer"
-  [tray]="tray forms system toolkit settings odometer"
+  [tray]="tray system toolkit settings odometer"
   [forms]="forms tray system toolkit settings odometer"
   [app]="app forms tray system toolkit settings odometer"
 )
@@ -19,6 +22,7 @@ bad=0
 read=0
 for folder in "${!allowed[@]}"; do
   [ -d "$root/$folder" ] || { echo "FAIL no folder $root/$folder"; bad=$((bad + 1)); continue; }
+  edges=()
   while IFS=: read -r file line target; do
     read=$((read + 1))
     used=${target%%/*}
@@ -26,9 +30,22 @@ for folder in "${!allowed[@]}"; do
       echo "FAIL $file:$line: $folder/ includes $target"
       bad=$((bad + 1))
     fi
+    unit=$(basename "${file%.*}")
+    usedUnit=$(basename "${target%.h}")
+    if [ "$used" = "$folder" ] && [ "$unit" != "$usedUnit" ]; then
+      edges+=("$unit $usedUnit")
+    fi
   done < <(cd "$root" && grep -nE '^#include "[a-z_]+/' -r "$folder" --include='*.h' --include='*.cpp' |
              sed -E 's/^([^:]+):([0-9]+):#include "([^"]+)".*/\1:\2:\3/')
+  if ((${#edges[@]} > 0)) && ! loop=$(printf '%s\n' "${edges[@]}" | tsort 2>&1 >/dev/null); then
+    # tsort names each loop it finds: "tsort: -: input contains a loop:", then its units.
+    loops=$(echo "$loop" | sed 's/^tsort: //' |
+              awk '/input contains a loop/ { if (l) print l; l = ""; next } { l = l (l ? " → " : "") $0 }
+                   END { if (l) print l }' | paste -sd ';' | sed 's/;/; /g')
+    echo "FAIL $folder/: files use each other in a circle: $loops"
+    bad=$((bad + 1))
+  fi
 done
 ((read > 0)) || { echo "FAIL no include of the project's headers was read"; bad=$((bad + 1)); }
-((bad == 0)) && echo "ok   all $read includes point down: app → forms → tray → system → toolkit → settings → odometer"
+((bad == 0)) && echo "ok   all $read includes point down: app → forms → tray → system → toolkit → settings → odometer, and no files of a folder use each other in a circle"
 ((bad == 0))

@@ -1,7 +1,5 @@
 #include "tray/icon_keeper.h"
 
-#include "tray/tray.h"
-
 namespace velmora {
 
 TrayIconKeeper::Next TrayIconKeeper::Add(NotifyIconDataV1& data) noexcept {
