@@ -1,3 +1,5 @@
+// APIStuff: the settings file and the colours wired to what the panel passes in
+// (SettingsOwner). See apistuff.h.
 #include "forms/apistuff.h"
 
 #include <windows.h>
