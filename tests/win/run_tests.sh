@@ -21,4 +21,11 @@ if grep -q '^\[==========\] 0 tests from' "$E2E_DIR/gtest.log"; then
   echo "no test matches the filter '${3:-${GTEST_FILTER:-}}'"
   exit 1
 fi
+# The emulated 32-bit program may crash after a failed assertion, before GoogleTest's summary,
+# and wine then exits 0: a run passes only with the summary that says every test passed.
+if ! tr -d '\r' <"$E2E_DIR/gtest.log" | grep -q '^\[  PASSED  \] [0-9]* tests\?\.$' ||
+   tr -d '\r' <"$E2E_DIR/gtest.log" | grep -q '^\[  FAILED  \]'; then
+  echo "GoogleTest did not end with every test passed (exit code $rc)"
+  exit 1
+fi
 exit "$rc"

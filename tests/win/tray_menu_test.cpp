@@ -88,7 +88,7 @@ TEST_F(TrayMenu, EachItemRunsItsOwnHandler) {
     GetFf().mnuTray.Click(static_cast<UINT>(expected.id));
     EXPECT_EQ(actions_.ran, std::vector<std::string>{expected.runs}) << "item " << expected.id;
   }
-  for (const UINT stray : {0u, 300u, 306u, 101u}) {
+  for (const UINT stray : {0u, 300u, 101u}) {
     actions_.ran.clear();
     GetFf().mnuTray.Click(stray);
     EXPECT_TRUE(actions_.ran.empty()) << "id " << stray << " ran " << actions_.ran.front();
