@@ -1,3 +1,5 @@
+// One program per session: the mutex, and the second start's hand-over to the running
+// program. See single_instance.h.
 #include "app/single_instance.h"
 
 #include "system/answer_window.h"

@@ -1,23 +1,48 @@
 // APIStuff: the program's shared routines. They wire the settings file and the colour scheme to
-// the windows: the settings folder lives in Form1's Tag, the settings fields in Form2's
-// controls, the colours go to Form1, its labels and Form2's swatches. The total is Form1's
-// (Total, SetTotal); the tray routines are tray/tray.h's.
+// the windows through SettingsOwner, which the panel passes in: the settings folder (Form1's
+// Tag), what the run knows of the file, the total (Form1's Total and SetTotal), the settings
+// fields (Form2's controls) and where the colours go (Form1, its labels and Form2's swatches).
+// No routine here reaches a form itself. The tray routines are tray/tray.h's.
 #pragma once
 
+#include <cstdint>
 #include <string>
+
+#include "settings/colour_scheme.h"
+#include "settings/settings_fields.h"
+#include "settings/settings_file_state.h"
 
 namespace velmora {
 
-// The Windows directory with one trailing backslash, into Form1's Tag.
-void FindSettingsFolder();
-// Reads the settings file into Form2's controls and the total (the first access creates Form2,
-// hidden) and applies the colours; what it made of the file goes to Form1's SettingsFile. The
-// first load that reads the file (the start-up's, or a later one when another program held the
-// file at start-up) sets the total to the stored one plus the travel counted until then, when
-// the count is kept. While no load has read the file, the colours are the default file's and the
-// saves are refused. True once a load has read the file. `wroteDefaults`, when given, tells
-// whether the load wrote the default file.
-bool LoadSettings(bool* wroteDefaults = nullptr);
+// What the routines work on; the panel implements it (forms/form1.cpp), which owns all of it.
+class SettingsOwner {
+ public:
+  // The settings folder, with one trailing backslash.
+  virtual const std::string& Folder() const noexcept = 0;
+  // What this run knows of the settings file: every load reports to it, every save asks it.
+  virtual SettingsFileState& File() noexcept = 0;
+  // The total travelled, in whole pixels.
+  virtual std::int32_t Total() noexcept = 0;
+  virtual void SetTotal(std::int32_t total) noexcept = 0;
+  // A file the start-up could not read, read at last: its stored total goes on top of the total
+  // as it stands once the travel before it is counted (ApplyLateRead).
+  virtual void ApplyLateRead(std::int32_t stored) noexcept = 0;
+  virtual SettingsFields& Fields() noexcept = 0;
+  virtual ColourTargets& Colours() noexcept = 0;
+
+ protected:
+  ~SettingsOwner() = default;
+};
+
+// The Windows directory with one trailing backslash, for Form1's Tag.
+std::string FindSettingsFolder();
+// Reads the settings file into the fields and the total and applies the colours; what it made
+// of the file goes to the owner's File. The first load that reads the file (the start-up's, or a
+// later one when another program held the file at start-up) sets the total to the stored one
+// plus the travel counted until then, when the count is kept. While no load has read the file,
+// the colours are the default file's and the saves are refused. True once a load has read the
+// file. `wroteDefaults`, when given, tells whether the load wrote the default file.
+bool LoadSettings(SettingsOwner& owner, bool* wroteDefaults = nullptr);
 // What the start-up found of the settings file.
 enum class StartFile {
   kFound,          // the user's file (read, or held by another program all the while)
@@ -26,14 +51,14 @@ enum class StartFile {
 };
 // The start-up's LoadSettings: a file that another program holds is tried again for about two
 // seconds. True once it was read; `found` tells what it found.
-bool LoadSettingsAtStart(StartFile* found);
+bool LoadSettingsAtStart(SettingsOwner& owner, StartFile* found);
 // Writes the settings file; false when it could not be written (the old file is then kept) or
 // when the fields hold only their start values because the start-up load could not read the
 // file.
-bool SaveSettings();
+bool SaveSettings(SettingsOwner& owner);
 // Paints the colours of the six component texts; a component out of range is clamped.
-void ApplyColours();
+void ApplyColours(SettingsOwner& owner);
 // Folder and name of the settings file, for telling the user.
-std::string SettingsFilePath();
+std::string SettingsFilePath(const SettingsOwner& owner);
 
 }  // namespace velmora

@@ -1,3 +1,4 @@
+// The settings dialog's layout at a DPI, from the table kDialogItems. See dialog_layout.h.
 #include "forms/dialog_layout.h"
 
 #include "toolkit/constants.h"

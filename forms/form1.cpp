@@ -51,8 +51,8 @@ std::string VersionText() {
 }
 
 // The tray's view of the panel: the icon's clicks and the window hook show, hide and restore
-// it, and pop the menu up over it.
-class PanelInTray final : public TrayHost {
+// it, and pop the menu up over it; the menu's items act on it.
+class PanelInTray final : public TrayHost, public TrayMenuActions {
  public:
   explicit PanelInTray(Form1& panel) : panel_(panel) {}
   HWND hWnd() const noexcept override { return panel_.hWnd(); }
@@ -68,11 +68,71 @@ class PanelInTray final : public TrayHost {
     return panel_.PopupMenu(menu, at);
   }
 
+  void mnuTrayMove_Click() noexcept override { ShowTrayInfo(); }
+  // Modeless; an open dialog keeps its page and its unsaved edits.
+  void mnuTraysetup_Click() noexcept override { GetForm2().ShowDialog(); }
+  void mnuTrayMinimize_Click() noexcept override { panel_.Hide(); }
+  void mnuTrayMaximize_Click() noexcept override { panel_.ShowAsked(); }
+  void mnuTrayClose_Click() noexcept override { panel_.Unload(); }
+
  private:
   Form1& panel_;
 };
 
 PanelInTray gPanelInTray(gForm1);
+
+// The settings fields are Form2's controls; every access goes through the loaded form.
+class Form2Fields final : public SettingsFields {
+ public:
+  int Check(int index) const override { return GetForm2().CheckBoxOf(index).Value(); }
+  void SetCheck(int index, int value) override { GetForm2().CheckBoxOf(index).SetValue(value); }
+  std::string Text(int index) const override { return GetForm2().ColourText(index).Text(); }
+  void SetText(int index, const std::string& text) override {
+    GetForm2().ColourText(index).SetText(text);
+  }
+};
+
+class WindowColours final : public ColourTargets {
+ public:
+  void SetColour(ColourTarget target, Colour colour) override {
+    switch (target) {
+      case ColourTarget::kMainBackground: gForm1.SetBackColor(colour); break;
+      case ColourTarget::kBackgroundSwatch: GetForm2().Shape1.SetFillColor(colour); break;
+      case ColourTarget::kTextSwatch: GetForm2().Shape2.SetFillColor(colour); break;
+      case ColourTarget::kTitleText: gForm1.Label1.SetForeColor(colour); break;
+      case ColourTarget::kCoordinatesText: gForm1.er.SetForeColor(colour); break;
+      case ColourTarget::kPixelsText: gForm1.lableth.SetForeColor(colour); break;
+      case ColourTarget::kKilometresText: gForm1.labelkm.SetForeColor(colour); break;
+    }
+  }
+};
+
+// What apistuff and the dialog get of the panel: the settings folder in its Tag, its record of
+// the file, its total, and the fields and colours above.
+class PanelSettings final : public SettingsOwner, public DialogPanel {
+ public:
+  explicit PanelSettings(Form1& panel) : panel_(panel) {}
+  const std::string& Folder() const noexcept override { return panel_.Tag(); }
+  SettingsFileState& File() noexcept override { return panel_.SettingsFile(); }
+  std::int32_t Total() noexcept override { return panel_.Total(); }
+  void SetTotal(std::int32_t total) noexcept override { panel_.SetTotal(total); }
+  void ApplyLateRead(std::int32_t stored) noexcept override {
+    velmora::ApplyLateRead(panel_, stored);
+  }
+  SettingsFields& Fields() noexcept override { return fields_; }
+  ColourTargets& Colours() noexcept override { return colours_; }
+
+  HWND hWnd() const noexcept override { return panel_.hWnd(); }
+  void ShowCurrentTotal() noexcept override { panel_.ShowCurrentTotal(); }
+  SettingsOwner& Settings() noexcept override { return *this; }
+
+ private:
+  Form1& panel_;
+  Form2Fields fields_;
+  WindowColours colours_;
+};
+
+PanelSettings gPanelSettings(gForm1);
 
 }  // namespace
 
@@ -276,17 +336,17 @@ LRESULT Form1::WindowProc(UINT message, WPARAM wParam, LPARAM lParam) noexcept {
 // placement, and hiding when the user's file says to start hidden. False when Form2 or ff
 // cannot be created.
 bool Form1::Form_Load() noexcept {
-  FindSettingsFolder();
-  if (!LoadForm2()) return false;
+  SetTag(FindSettingsFolder());
+  if (!LoadForm2(gPanelSettings)) return false;
   StartFile startFile = StartFile::kFound;
-  if (!LoadSettingsAtStart(&startFile)) {
+  if (!LoadSettingsAtStart(gPanelSettings, &startFile)) {
     SetSlowTimer(Form::hWnd(), kLoadRetryTimerId, kLoadRetryInterval, kLoadRetryTolerance);
   }
   lastState_ = static_cast<std::int16_t>(
       WindowState() == kStateMinimized ? kStateNormal : WindowState());
   SetCaption(Caption() + VersionText());
   Label1.SetCaption(Label1.Caption() + VersionText());
-  if (!LoadFf()) return false;
+  if (!LoadFf(gPanelInTray)) return false;
   AddTrayIcon(gPanelInTray, GetFf().mnuTray);
   SetTrayTip("Velmora v" + VersionText());
   if (startFile == StartFile::kWroteDefaults) ShowFirstRunBalloon();
@@ -468,7 +528,7 @@ void Form1::OnTimer(UINT_PTR id) noexcept {
 void Form1::SaveIfTotalChanged() noexcept {
   Form2& settings = GetForm2();
   if (settingsFile_.PeriodicSaveDue(settings.Check1.Value(), settings.Visible(), Total())) {
-    SaveSettings();
+    SaveSettings(gPanelSettings);
   }
 }
 
@@ -477,7 +537,9 @@ void Form1::SaveIfTotalChanged() noexcept {
 // dialog takes the file's values too: until now it showed only the fields' start values, and the
 // file's are what Ok may then write.
 void Form1::OnLoadRetryTimer() noexcept {
-  if (settingsFile_.Source() == FieldsSource::kStartValues && !LoadSettings()) return;
+  if (settingsFile_.Source() == FieldsSource::kStartValues && !LoadSettings(gPanelSettings)) {
+    return;
+  }
   KillTimer(Form::hWnd(), kLoadRetryTimerId);
 }
 
@@ -485,8 +547,8 @@ void Form1::OnLoadRetryTimer() noexcept {
 // the start-up could not read, free by now, is read first, or the save would be refused and
 // the run's travel lost.
 void Form1::SaveOnTheWayOut() noexcept {
-  if (settingsFile_.Source() == FieldsSource::kStartValues) LoadSettings();
-  SaveSettings();
+  if (settingsFile_.Source() == FieldsSource::kStartValues) LoadSettings(gPanelSettings);
+  SaveSettings(gPanelSettings);
 }
 
 // The system is about to suspend, and may never wake (a battery that runs out): save now, as a

@@ -37,7 +37,6 @@
 #include "toolkit/control_ids.h"
 #include "forms/dialog_layout.h"
 #include "system/dpi.h"
-#include "forms/form1.h"
 #include "toolkit/geometry.h"
 #include "system/startup_registry.h"
 
@@ -64,7 +63,7 @@ bool LoadCommonControls() noexcept {
 
 }  // namespace
 
-bool LoadForm2() noexcept { return gForm2.Load(); }
+bool LoadForm2(DialogPanel& panel) noexcept { return gForm2.Load(panel); }
 
 Form2& GetForm2() noexcept {
   assert(gForm2.hWnd() != nullptr && "Form1's start-up creates Form2 before any use");
@@ -79,7 +78,8 @@ bool Form2::Register(HINSTANCE instance) noexcept {
   return RegisterFormClass(instance, kForm2Class, 0, reinterpret_cast<HBRUSH>(COLOR_BTNFACE + 1));
 }
 
-bool Form2::Load() noexcept {
+bool Form2::Load(DialogPanel& panel) noexcept {
+  panel_ = &panel;
   if (hWnd() != nullptr) return true;
   // The dialog is owned by a window of its own that is never shown: an owned window gets no
   // taskbar button, and an owner that is not topmost keeps the dialog an ordinary window (owned
@@ -336,7 +336,7 @@ void Form2::AddTips() noexcept {
 
 // Beside the panel, where the panel is now, and on its screen, at the size `frame`.
 void Form2::PlaceBesidePanel(SIZE frame) noexcept {
-  HWND panel = GetForm1().hWnd();
+  HWND panel = panel_->hWnd();
   RECT panelRect = {};
   MONITORINFO monitor = {};
   monitor.cbSize = sizeof monitor;
@@ -413,12 +413,12 @@ void Form2::ShowDialog() noexcept {
     // Placed first, at its size for the panel's monitor, where it opens; then laid out once,
     // below, for the monitor it is on. Laid out while still on another monitor, it would be laid
     // out a second time by the WM_DPICHANGED of the move.
-    HWND panel = GetForm1().hWnd();
+    HWND panel = panel_->hWnd();
     PlaceBesidePanel(FrameSize(WindowDpi(panel != nullptr ? panel : hWnd())));
   }
   placed_ = true;
   LayOutForItsMonitor();
-  GetForm1().ShowCurrentTotal();  // the page "Hodnoty" shows the total as it is now
+  panel_->ShowCurrentTotal();  // the page "Hodnoty" shows the total as it is now
   Show();
   SetForegroundWindow(hWnd());
 }
@@ -429,11 +429,12 @@ void Form2::Form_Activate() noexcept {}
 // closes only when the file was written.
 void Form2::Command1_Click() noexcept {
   ApplyStartWithWindows();
-  if (SaveSettings()) {
+  if (SaveSettings(panel_->Settings())) {
     Hide();
     return;
   }
-  MsgBox(hWnd(), CP1250("Nastavení se nepodařilo uložit.\r\n") + SettingsFilePath(),
+  MsgBox(hWnd(),
+         CP1250("Nastavení se nepodařilo uložit.\r\n") + SettingsFilePath(panel_->Settings()),
          CP1250("Nastavení"), MB_OK | MB_ICONWARNING);
 }
 
@@ -453,7 +454,7 @@ void Form2::ApplyStartWithWindows() noexcept {
 // ahead as before. A file that the start-up could not read either is read as its first read
 // (LoadSettings): the travel counted meanwhile is kept.
 void Form2::Command2_Click() noexcept {
-  LoadSettings();
+  LoadSettings(panel_->Settings());
   Hide();
 }
 
@@ -465,9 +466,9 @@ void Form2::Command5_Click() noexcept { ShowPage(Frame3); }
 
 // "Vynuloavat": travel made before the press, which a sleeping tick may not have seen yet, is
 // counted before the reset, not after it (SetTotal sees to it).
-void Form2::Command6_Click() noexcept { GetForm1().SetTotal(0); }
+void Form2::Command6_Click() noexcept { panel_->Settings().SetTotal(0); }
 
-void Form2::Command7_Click() noexcept { ApplyColours(); }
+void Form2::Command7_Click() noexcept { ApplyColours(panel_->Settings()); }
 
 void Form2::OnCommand(int id, int code) noexcept {
   if (code != BN_CLICKED) return;

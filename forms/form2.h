@@ -3,15 +3,31 @@
 
 #include <windows.h>
 
+#include "forms/apistuff.h"
 #include "toolkit/handles.h"
 #include "toolkit/toolkit.h"
 
 namespace velmora {
 
+// What the dialog needs of the panel, which gives it at load (Form1): the dialog names no form
+// above it.
+class DialogPanel {
+ public:
+  // The panel's window, beside which the dialog first opens; nullptr before it exists.
+  virtual HWND hWnd() const noexcept = 0;
+  // Puts the readouts onto the labels now (the page "Hodnoty" is about to show).
+  virtual void ShowCurrentTotal() noexcept = 0;
+  // The settings file, the fields and the total, for Ok, Storno, "Vynuloavat" and "<>".
+  virtual SettingsOwner& Settings() noexcept = 0;
+
+ protected:
+  ~DialogPanel() = default;
+};
+
 class Form2 final : public Form {
  public:
   static bool Register(HINSTANCE instance) noexcept;
-  bool Load() noexcept;
+  bool Load(DialogPanel& panel) noexcept;
 
   // Shows the dialog modeless and in front.
   void ShowDialog() noexcept;
@@ -90,6 +106,7 @@ class Form2 final : public Form {
   void OnShowWindow(bool shown) noexcept;
   void OnDpiChanged(int dpi, const RECT& suggested) noexcept;
 
+  DialogPanel* panel_ = nullptr;  // given at Load
   UniqueWindow owner_;  // hidden; see Load
   UniqueFont font_;
   int dpi_ = 0;  // the DPI the controls are laid out for (0: their design places)
@@ -99,8 +116,8 @@ class Form2 final : public Form {
 };
 
 // The one Form2. Form1's start-up creates it hidden (its Form_Load runs then), before anything
-// refers to it; false when its window cannot be created.
-bool LoadForm2() noexcept;
+// refers to it, with the panel's seam; false when its window cannot be created.
+bool LoadForm2(DialogPanel& panel) noexcept;
 // The loaded Form2; never creates a window.
 Form2& GetForm2() noexcept;
 // Unloads Form2 if it is loaded.

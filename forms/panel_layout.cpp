@@ -1,3 +1,4 @@
+// The panel's layout at a DPI. See panel_layout.h.
 #include "forms/panel_layout.h"
 
 #include <algorithm>

@@ -1,3 +1,5 @@
+// Numbers to text and back, exact and independent of the C library's locale. See
+// conversions.h.
 #include "odometer/conversions.h"
 
 #include <cfenv>

@@ -1,3 +1,4 @@
+// When the tick's readouts go onto the labels. See readout_pace.h.
 #include "odometer/readout_pace.h"
 
 namespace velmora {

@@ -1,3 +1,4 @@
+// When the odometer's tick runs, sleeps or stops. See tick_schedule.h.
 #include "odometer/tick_schedule.h"
 
 #include <algorithm>

@@ -1,3 +1,4 @@
+// One tick of the odometer: the sample, the step, the total and the readouts. See travel.h.
 #include "odometer/travel.h"
 
 #include <cmath>

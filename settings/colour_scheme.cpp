@@ -1,3 +1,5 @@
+// The colour scheme: component texts to colours, and where they are painted. See
+// colour_scheme.h.
 #include "settings/colour_scheme.h"
 
 #include "odometer/conversions.h"

@@ -1,3 +1,4 @@
+// A safe save's two system steps, for Windows and for POSIX. See file_commit.h.
 #include "settings/file_commit.h"
 
 #ifdef _WIN32

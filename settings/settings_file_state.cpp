@@ -1,3 +1,4 @@
+// What the run knows of its settings file. See settings_file_state.h.
 #include "settings/settings_file_state.h"
 
 #include <algorithm>

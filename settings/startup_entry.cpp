@@ -1,3 +1,4 @@
+// The rules of the start-with-Windows entry, pure and portable. See startup_entry.h.
 #include "settings/startup_entry.h"
 
 namespace velmora {

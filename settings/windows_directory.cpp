@@ -1,3 +1,4 @@
+// The Windows directory, where the settings file lives. See windows_directory.h.
 #include "settings/windows_directory.h"
 
 #ifdef _WIN32

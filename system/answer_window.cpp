@@ -1,3 +1,5 @@
+// The window at which a second start hears the running program's answer. See
+// answer_window.h.
 #include "system/answer_window.h"
 
 namespace velmora {

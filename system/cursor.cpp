@@ -1,3 +1,4 @@
+// Where the cursor is, in physical pixels. See cursor.h.
 #include "system/cursor.h"
 
 #include "toolkit/toolkit.h"

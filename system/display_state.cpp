@@ -1,3 +1,4 @@
+// The display's power notices. See display_state.h.
 #include "system/display_state.h"
 
 #include <cstring>

@@ -1,3 +1,4 @@
+// The DPI a window is drawn at, and the newer calls looked up by name. See dpi.h.
 #include "system/dpi.h"
 
 #include "toolkit/constants.h"

@@ -1,3 +1,5 @@
+// When the panel steps aside for a full-screen program, and the watch that tells.
+// See fullscreen.h.
 #include "system/fullscreen.h"
 
 #include <cwchar>

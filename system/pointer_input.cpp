@@ -1,3 +1,4 @@
+// The pointer's raw input, which wakes the sleeping tick. See pointer_input.h.
 #include "system/pointer_input.h"
 
 namespace velmora {

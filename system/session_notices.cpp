@@ -1,3 +1,4 @@
+// The session's notices: lock, unlock, disconnect, connect. See session_notices.h.
 #include "system/session_notices.h"
 
 #include <wtsapi32.h>

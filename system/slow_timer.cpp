@@ -1,3 +1,4 @@
+// Timers that may come late. See slow_timer.h.
 #include "system/slow_timer.h"
 
 #include "toolkit/toolkit.h"

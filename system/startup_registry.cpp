@@ -1,3 +1,5 @@
+// The start-with-Windows entry in the user's registry, through advapi32. See
+// startup_registry.h.
 #include "system/startup_registry.h"
 
 #include <cstring>

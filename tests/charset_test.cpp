@@ -151,7 +151,8 @@ TEST(Charset, EveryTextInTheSourcesIsConverted) {
   const fs::path root = VELMORA_SOURCE_DIR;
   ASSERT_TRUE(fs::exists(root / "odometer" / "cp1250.h")) << root.string();
   for (const char* folder :
-       {"odometer", "settings", "toolkit", "system", "forms", "tray", "app", "tests"}) {
+       {"odometer", "settings", "toolkit", "system", "tray", "forms", "app", "tests"}) {
+    ASSERT_TRUE(fs::is_directory(root / folder)) << (root / folder).string();
     for (const auto& entry : fs::recursive_directory_iterator(root / folder)) {
       const fs::path& path = entry.path();
       if (path.extension() != ".cpp" && path.extension() != ".h") continue;

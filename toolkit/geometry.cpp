@@ -1,3 +1,4 @@
+// Twips and pixels, and where the panel and the dialog go. See geometry.h.
 #include "toolkit/geometry.h"
 
 #include <windows.h>

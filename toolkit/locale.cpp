@@ -1,3 +1,4 @@
+// The user's decimal separator. See locale.h.
 #include "toolkit/locale.h"
 
 #include <windows.h>

@@ -1,3 +1,4 @@
+// Code page 1250 texts to the wide API and back. See text.h.
 #include "toolkit/text.h"
 
 #include <windows.h>

@@ -1,3 +1,4 @@
+// The form toolkit over Win32: forms, controls, menus, the message box. See toolkit.h.
 #include "toolkit/toolkit.h"
 
 #include <windowsx.h>

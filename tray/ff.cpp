@@ -3,17 +3,15 @@
 // by Form1's start-up, just before the tray icon that pops the menu up, and unloaded at shut-down.
 //
 // What must stay true: the menu's items, captions and order are its table's (tray/tray_menu.h);
+// a click runs its row's handler in the actions the panel gave at load, and nothing else;
 // "&Close" ends the program only through Form1's unload.
 #include "tray/ff.h"
 
 #include <cassert>
 
 #include "odometer/cp1250.h"
-#include "tray/tray_menu.h"
 #include "toolkit/constants.h"
 #include "toolkit/control_ids.h"
-#include "forms/form1.h"
-#include "forms/form2.h"
 
 namespace velmora {
 
@@ -23,7 +21,7 @@ ff gFf;
 
 }  // namespace
 
-bool LoadFf() noexcept { return gFf.Load(); }
+bool LoadFf(TrayMenuActions& actions) noexcept { return gFf.Load(actions); }
 
 ff& GetFf() noexcept {
   assert(gFf.hWnd() != nullptr && "Form1's start-up creates ff before any use");
@@ -36,7 +34,8 @@ bool ff::Register(HINSTANCE instance) noexcept {
   return RegisterFormClass(instance, kFfClass, 0, reinterpret_cast<HBRUSH>(COLOR_BTNFACE + 1));
 }
 
-bool ff::Load() noexcept {
+bool ff::Load(TrayMenuActions& actions) noexcept {
+  actions_ = &actions;
   if (hWnd() != nullptr) return true;
   const Design design = {kFfClass,  WS_OVERLAPPEDWINDOW, WS_EX_TOOLWINDOW, CW_USEDEFAULT,
                          CW_USEDEFAULT, kFfWidth,          kFfHeight,        "Form2",
@@ -64,24 +63,15 @@ void ff::Form_Unload() noexcept { mnuTray.Destroy(); }
 
 void ff::MenuClick(UINT id) noexcept {
   const TrayMenuItem* item = FindTrayMenuItem(static_cast<int>(id));
-  if (item != nullptr) (this->*item->click)();
+  if (item != nullptr && actions_ != nullptr) (actions_->*item->click)();
 }
 
-void ff::mnuTrayMove_Click() noexcept {
+void ShowTrayInfo() noexcept {
   MsgBox(nullptr,
          CP1250("Tento program sleduje chování myši a počítá vzdálenost kterou urazila."
                 "\r"
                 " "),
          "Informace", MB_OK);
 }
-
-// Modeless; an open dialog keeps its page and its unsaved edits.
-void ff::mnuTraysetup_Click() noexcept { GetForm2().ShowDialog(); }
-
-void ff::mnuTrayMinimize_Click() noexcept { GetForm1().Hide(); }
-
-void ff::mnuTrayMaximize_Click() noexcept { GetForm1().ShowAsked(); }
-
-void ff::mnuTrayClose_Click() noexcept { GetForm1().Unload(); }
 
 }  // namespace velmora

@@ -4,34 +4,35 @@
 #include <windows.h>
 
 #include "toolkit/toolkit.h"
+#include "tray/tray_menu.h"
 
 namespace velmora {
 
 class ff final : public Form {
  public:
   static bool Register(HINSTANCE instance) noexcept;
-  bool Load() noexcept;
+  // A click on an item runs that item's handler in `actions`.
+  bool Load(TrayMenuActions& actions) noexcept;
 
   Menu mnuTray;
-
-  // The items' handlers, which the menu's table (tray/tray_menu.h) names.
-  void mnuTrayMove_Click() noexcept;
-  void mnuTraysetup_Click() noexcept;
-  void mnuTrayMinimize_Click() noexcept;
-  void mnuTrayMaximize_Click() noexcept;
-  void mnuTrayClose_Click() noexcept;
 
  private:
   LRESULT WindowProc(UINT message, WPARAM wParam, LPARAM lParam) noexcept override;
   void Form_Unload() noexcept override;
   void MenuClick(UINT id) noexcept override;
+
+  TrayMenuActions* actions_ = nullptr;
 };
 
-// The one ff: Form1's start-up creates it hidden; false when its window cannot be created.
-bool LoadFf() noexcept;
+// The one ff: Form1's start-up creates it hidden, with the panel's actions; false when its
+// window cannot be created.
+bool LoadFf(TrayMenuActions& actions) noexcept;
 // The loaded ff; never creates a window.
 ff& GetFf() noexcept;
 // Unloads ff if it is loaded.
 void UnloadFf() noexcept;
+
+// The information box of the menu's "&Info" (mnuTrayMove_Click).
+void ShowTrayInfo() noexcept;
 
 }  // namespace velmora

@@ -1,6 +1,6 @@
+// Whether the shell holds the tray icon, and the retries while it does not. See
+// icon_keeper.h.
 #include "tray/icon_keeper.h"
-
-#include "tray/tray.h"
 
 namespace velmora {
 

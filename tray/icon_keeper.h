@@ -13,10 +13,9 @@
 #include <shellapi.h>
 
 #include "toolkit/constants.h"
+#include "tray/notify_icon_data.h"
 
 namespace velmora {
-
-struct NotifyIconDataV1;  // tray/tray.h
 
 using ShellNotify = BOOL(WINAPI*)(DWORD action, PNOTIFYICONDATAA data);
 

@@ -1,3 +1,4 @@
+// Where the tray menu opens. See menu_place.h.
 #include "tray/menu_place.h"
 
 #include <shellapi.h>

@@ -1,3 +1,4 @@
+// The tray icon, its balloon and the hook on the panel's window procedure. See tray.h.
 #include "tray/tray.h"
 
 #include <cstring>

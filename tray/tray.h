@@ -11,10 +11,10 @@
 #include <windows.h>
 #include <shellapi.h>
 
-#include <cstddef>
 #include <string_view>
 
 #include "tray/icon_keeper.h"
+#include "tray/notify_icon_data.h"
 
 namespace velmora {
 
@@ -39,23 +39,6 @@ class TrayHost {
  protected:
   ~TrayHost() = default;
 };
-
-// The shell's NOTIFYICONDATA record in its first, ANSI layout.
-struct NotifyIconDataV1 {
-  DWORD cbSize;
-  HWND hWnd;
-  UINT uID;
-  UINT uFlags;
-  UINT uCallbackMessage;
-  HICON hIcon;
-  CHAR szTip[64];
-};
-static_assert(sizeof(NotifyIconDataV1) == NOTIFYICONDATAA_V1_SIZE, "version-1 record");
-static_assert(offsetof(NotifyIconDataV1, hIcon) == offsetof(NOTIFYICONDATAA, hIcon), "layout");
-static_assert(offsetof(NotifyIconDataV1, szTip) == offsetof(NOTIFYICONDATAA, szTip), "layout");
-#ifndef _WIN64
-static_assert(sizeof(NotifyIconDataV1) == 88, "88 bytes in the 32-bit program");
-#endif
 
 extern TrayHost* HookedForm;
 extern const Menu* TrayMenu;

@@ -1,8 +1,10 @@
 // The tray menu mnuTray, one row an item in the menu's order: ff builds the menu from it and
 // dispatches its clicks by it, the menu test reads it, and the test probe names the items and
-// prints their captions from it (Wine lends no menu to another process).
+// prints their captions from it (Wine lends no menu to another process). Each row names its
+// handler in TrayMenuActions, which the panel implements above the tray (forms/form1.cpp).
 //
-// A new item: one row here and its handler in ff.
+// A new item: one row here, its handler in TrayMenuActions and the panel's implementation of
+// it (see the checklist in docs/ARCHITECTURE.md).
 #pragma once
 
 #include <array>
@@ -10,7 +12,6 @@
 #include <string_view>
 
 #include "odometer/cp1250.h"
-#include "tray/ff.h"
 
 namespace velmora {
 
@@ -33,20 +34,34 @@ constexpr TrayCaption TrayCaptionOf(std::string_view utf8) {
   return ToCp1250<kTrayCaptionSize>(utf8);
 }
 
+// What the menu's items do: the handlers ff runs for a click, one per row. The tray owns the
+// interface and names no form; the panel (Form1) implements it, the menu test fakes it.
+class TrayMenuActions {
+ public:
+  virtual void mnuTrayMove_Click() noexcept = 0;      // "&Info": the information box
+  virtual void mnuTraysetup_Click() noexcept = 0;     // "&Nastevení": the settings dialog
+  virtual void mnuTrayMinimize_Click() noexcept = 0;  // "&Hide": hides the panel
+  virtual void mnuTrayMaximize_Click() noexcept = 0;  // "&Show": shows the panel
+  virtual void mnuTrayClose_Click() noexcept = 0;     // "&Close": ends the program
+
+ protected:
+  ~TrayMenuActions() = default;
+};
+
 struct TrayMenuItem {
   std::string_view name;  // the item's name in the program, as scripts name it ("ff mnuTrayClose")
   int id;                 // its command id: unique, never 0
   TrayCaption caption;    // "&" marks the access key
   bool separatorBefore;
-  void (ff::*click)() noexcept;
+  void (TrayMenuActions::*click)() noexcept;
 };
 
 inline constexpr TrayMenuItem kTrayMenu[] = {
-    {"mnuTrayMove", 301, TrayCaptionOf("&Info"), false, &ff::mnuTrayMove_Click},
-    {"mnuTraysetup", 302, TrayCaptionOf("&Nastevení"), false, &ff::mnuTraysetup_Click},
-    {"mnuTrayMinimize", 303, TrayCaptionOf("&Hide"), false, &ff::mnuTrayMinimize_Click},
-    {"mnuTrayMaximize", 304, TrayCaptionOf("&Show"), false, &ff::mnuTrayMaximize_Click},
-    {"mnuTrayClose", 305, TrayCaptionOf("&Close"), true, &ff::mnuTrayClose_Click},
+    {"mnuTrayMove", 301, TrayCaptionOf("&Info"), false, &TrayMenuActions::mnuTrayMove_Click},
+    {"mnuTraysetup", 302, TrayCaptionOf("&Nastevení"), false, &TrayMenuActions::mnuTraysetup_Click},
+    {"mnuTrayMinimize", 303, TrayCaptionOf("&Hide"), false, &TrayMenuActions::mnuTrayMinimize_Click},
+    {"mnuTrayMaximize", 304, TrayCaptionOf("&Show"), false, &TrayMenuActions::mnuTrayMaximize_Click},
+    {"mnuTrayClose", 305, TrayCaptionOf("&Close"), true, &TrayMenuActions::mnuTrayClose_Click},
 };
 
 // The item with that command id, or nullptr.

@@ -679,7 +679,29 @@ e2e_shot() {
   if (($#)); then
     ((left = left < 4 ? 0 : left - 4, top = top < 4 ? 0 : top - 4, right += 4, bottom += 4))
     echo "$((right - left))x$((bottom - top))+$left+$top" >"$E2E_SHOTS/$name.crop"
+    [ -f "$E2E_ROOT/docs/screenshots/$name.png" ] && e2e_docs_picture_current "$name"
   fi
+}
+
+# e2e_docs_picture_current NAME: docs/screenshots/NAME.png is this run's shot cut as
+# tools/screenshots cuts it, pixel for pixel. The pictures come from the same screen, wine and
+# fonts every run, so any pixel that differs is a window that changed (a caption one pixel
+# wider shows a letter it cut): the picture is stale. tools/screenshots, which makes them
+# again, sets E2E_DOCS_PICTURES_MADE to skip this.
+e2e_docs_picture_current() {
+  local name=$1 cut docs size differ
+  [ -z "${E2E_DOCS_PICTURES_MADE:-}" ] || return 0
+  cut=$E2E_DIR/docs-$name.png docs=$E2E_ROOT/docs/screenshots/$name.png
+  convert "$E2E_SHOTS/$name.png" -crop "$(cat "$E2E_SHOTS/$name.crop")" +repage -strip "$cut"
+  size=$(identify -format '%wx%h' "$cut")
+  if [ "$size" != "$(identify -format '%wx%h' "$docs")" ]; then
+    e2e_fail "docs/screenshots/$name.png is $(identify -format '%wx%h' "$docs"), the window" \
+      "now $size: run tools/screenshots"
+    return
+  fi
+  differ=$(compare -metric AE "$cut" "$docs" null: 2>&1)
+  e2e_expect "docs/screenshots/$name.png shows what this run shows (else: tools/screenshots)" \
+    "$differ" 0
 }
 
 # The colour of one screen pixel as RRGGBB.

@@ -21,9 +21,16 @@ if grep -q '^\[==========\] 0 tests from' "$E2E_DIR/gtest.log"; then
   echo "no test matches the filter '${3:-${GTEST_FILTER:-}}'"
   exit 1
 fi
-# A suite whose set-up fails skips its tests, and GoogleTest's exit code passes that; no test
+# The emulated 32-bit program may crash after a failed assertion, before GoogleTest's summary,
+# and wine then exits 0: a run passes only with the summary that says every test passed.
+if ! tr -d '\r' <"$E2E_DIR/gtest.log" | grep -q '^\[  PASSED  \] [0-9]* tests\?\.$' ||
+   tr -d '\r' <"$E2E_DIR/gtest.log" | grep -q '^\[  FAILED  \]'; then
+  echo "GoogleTest did not end with every test passed (exit code $rc)"
+  exit 1
+fi
+# A suite whose set-up fails skips its tests, and the summary still says they passed; no test
 # here skips on purpose, so a skip is a failure.
-if grep -q '^\[  SKIPPED \]' "$E2E_DIR/gtest.log"; then
+if tr -d '\r' <"$E2E_DIR/gtest.log" | grep -q '^\[  SKIPPED \]'; then
   echo "tests were skipped: a suite's set-up failed (see above)"
   exit 1
 fi
