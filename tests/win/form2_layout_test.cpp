@@ -33,6 +33,7 @@ class NoPanel final : public DialogPanel, public SettingsOwner {
   SettingsFileState& File() noexcept override { return file_; }
   std::int32_t Total() noexcept override { return 0; }
   void SetTotal(std::int32_t) noexcept override {}
+  void ApplyLateRead(std::int32_t) noexcept override {}
   SettingsFields& Fields() noexcept override { return fields_; }
   ColourTargets& Colours() noexcept override { return colours_; }
 
