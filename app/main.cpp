@@ -6,9 +6,9 @@
 #include "app/single_instance.h"
 #include "odometer/cp1250.h"
 #include "tray/ff.h"
-#include "toolkit/constants.h"
 #include "forms/form1.h"
 #include "forms/form2.h"
+#include "system/panel_timers.h"
 #include "toolkit/toolkit.h"
 
 namespace {

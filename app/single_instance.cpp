@@ -3,13 +3,22 @@
 #include "app/single_instance.h"
 
 #include "system/answer_window.h"
-#include "toolkit/constants.h"
+#include "system/messages.h"
 #include "toolkit/control_ids.h"
 #include "toolkit/toolkit.h"
 
 namespace velmora {
 
 namespace {
+
+// One program per session: the running program owns this mutex.
+constexpr wchar_t kSingleInstanceMutexName[] = L"Velmora.SingleInstance";
+// How long a second start waits for the running program's answer, or for its end when it is on
+// its way out. A program still starting answers once its start-up is done; one that is hung is
+// left alone.
+constexpr DWORD kHandOverWait = 30000;  // ms
+// How often the waiting start looks again for the running panel, which may be made or go.
+constexpr DWORD kLookAgain = 100;  // ms
 
 // Asks the running program to bring its panel back, as a left click on its tray icon does, and
 // to answer to `answer`. The request is posted, so it queues behind a close already asked for:

@@ -8,7 +8,7 @@
 #include "settings/held_file.h"
 #include "settings/settings_file.h"
 #include "settings/windows_directory.h"
-#include "toolkit/constants.h"
+#include "system/panel_timers.h"
 #include "toolkit/locale.h"
 
 namespace velmora {

@@ -1,6 +1,7 @@
 // The settings dialog's layout at a DPI, from the table kDialogItems. See dialog_layout.h.
 #include "forms/dialog_layout.h"
 
+#include "forms/design.h"
 #include "toolkit/constants.h"
 #include "toolkit/control_ids.h"
 

@@ -10,7 +10,7 @@
 #include <array>
 #include <iterator>
 
-#include "toolkit/constants.h"
+#include "forms/design.h"
 #include "toolkit/control_ids.h"
 #include "toolkit/toolkit.h"
 

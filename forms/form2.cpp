@@ -33,11 +33,12 @@
 #include "odometer/travel.h"
 #include "settings/settings_keys.h"
 #include "forms/apistuff.h"
-#include "toolkit/constants.h"
 #include "toolkit/control_ids.h"
+#include "forms/design.h"
 #include "forms/dialog_layout.h"
 #include "system/dpi.h"
 #include "toolkit/geometry.h"
+#include "forms/panel_place.h"
 #include "system/startup_registry.h"
 
 namespace velmora {

@@ -4,8 +4,8 @@
 #include <algorithm>
 #include <cstdlib>
 
+#include "forms/design.h"
 #include "system/dpi.h"
-#include "toolkit/constants.h"
 #include "toolkit/toolkit.h"
 
 namespace velmora {

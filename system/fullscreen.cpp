@@ -4,7 +4,7 @@
 
 #include <cwchar>
 
-#include "toolkit/constants.h"
+#include "system/panel_timers.h"
 #include "system/slow_timer.h"
 
 namespace velmora {

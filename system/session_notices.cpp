@@ -3,7 +3,7 @@
 
 #include <wtsapi32.h>
 
-#include "toolkit/constants.h"
+#include "system/panel_timers.h"
 #include "toolkit/toolkit.h"
 
 namespace velmora {

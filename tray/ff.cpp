@@ -10,12 +10,15 @@
 #include <cassert>
 
 #include "odometer/cp1250.h"
-#include "toolkit/constants.h"
 #include "toolkit/control_ids.h"
 
 namespace velmora {
 
 namespace {
+
+// ff's client area.
+constexpr double kFfWidth = 4680;
+constexpr double kFfHeight = 2910;
 
 ff gFf;
 

@@ -12,7 +12,7 @@
 #include <windows.h>
 #include <shellapi.h>
 
-#include "toolkit/constants.h"
+#include "system/panel_timers.h"
 #include "tray/notify_icon_data.h"
 
 namespace velmora {

@@ -7,6 +7,8 @@
 #include "tray/menu_place.h"
 #include "toolkit/constants.h"
 #include "system/cursor.h"
+#include "system/messages.h"
+#include "system/panel_timers.h"
 #include "system/slow_timer.h"
 #include "toolkit/text.h"
 #include "toolkit/toolkit.h"

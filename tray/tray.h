@@ -18,6 +18,9 @@
 
 namespace velmora {
 
+// The tray icon.
+inline constexpr UINT kTrayIconId = 0;
+
 class Menu;
 
 // What the tray needs of the hooked form (Form1).

@@ -6,6 +6,7 @@
 
 #include <string>
 
+#include "forms/design.h"
 #include "toolkit/constants.h"
 #include "toolkit/toolkit.h"
 

@@ -12,8 +12,8 @@
 #include <string>
 #include <vector>
 
-#include "toolkit/constants.h"
 #include "toolkit/control_ids.h"
+#include "forms/design.h"
 #include "forms/dialog_layout.h"
 #include "system/dpi.h"
 #include "forms/form2.h"

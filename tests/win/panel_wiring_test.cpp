@@ -16,7 +16,8 @@
 #include "forms/form2.h"
 #include "settings/settings_file.h"
 #include "settings/windows_directory.h"
-#include "toolkit/constants.h"
+#include "system/messages.h"
+#include "system/panel_timers.h"
 #include "toolkit/toolkit.h"
 #include "tray/ff.h"
 

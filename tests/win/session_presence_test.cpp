@@ -7,7 +7,7 @@
 #include <initializer_list>
 #include <vector>
 
-#include "toolkit/constants.h"
+#include "system/panel_timers.h"
 
 namespace velmora {
 namespace {

@@ -8,6 +8,8 @@
 #include <gtest/gtest.h>
 
 #include "odometer/cp1250.h"
+#include "system/messages.h"
+#include "system/panel_timers.h"
 #include "toolkit/constants.h"
 #include "toolkit/toolkit.h"
 

@@ -140,6 +140,7 @@
 #include "tray/tray_menu.h"
 #include "toolkit/constants.h"
 #include "toolkit/control_ids.h"
+#include "system/messages.h"
 
 namespace {
 
