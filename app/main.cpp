@@ -4,12 +4,12 @@
 #include <windows.h>
 
 #include "app/single_instance.h"
-#include "odometer/cp1250.h"
-#include "tray/ff.h"
 #include "forms/form1.h"
 #include "forms/form2.h"
+#include "odometer/cp1250.h"
 #include "system/panel_timers.h"
 #include "toolkit/toolkit.h"
+#include "tray/ff.h"
 
 namespace {
 

@@ -32,7 +32,9 @@ LoadResult LoadAndTell(SettingsOwner& owner, bool* wroteDefaults) {
                                          UserDecimalSeparator(), wroteDefaults);
   if (firstRead) {
     if (result != LoadResult::kNotRead) owner.ApplyLateRead(stored);
-  } else {
+  } else if (stored != counted) {
+    // Only a total the file gave: setting back the figure read before the file would drop the
+    // travel counted while it was read.
     owner.SetTotal(stored);
   }
   file.Loaded(result, stored);

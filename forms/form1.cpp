@@ -24,25 +24,25 @@
 
 #include <windowsx.h>
 
-#include "odometer/conversions.h"
-#include "tray/ff.h"
-#include "tray/tray.h"
-#include "velmora_version.h"
 #include "forms/apistuff.h"
-#include "toolkit/constants.h"
-#include "toolkit/control_ids.h"
-#include "system/cursor.h"
 #include "forms/design.h"
-#include "system/dpi.h"
 #include "forms/form2.h"
-#include "toolkit/geometry.h"
-#include "toolkit/locale.h"
-#include "system/messages.h"
 #include "forms/panel_layout.h"
 #include "forms/panel_place.h"
+#include "odometer/conversions.h"
+#include "system/cursor.h"
+#include "system/dpi.h"
+#include "system/messages.h"
 #include "system/panel_timers.h"
 #include "system/session_notices.h"
 #include "system/slow_timer.h"
+#include "toolkit/constants.h"
+#include "toolkit/control_ids.h"
+#include "toolkit/geometry.h"
+#include "toolkit/locale.h"
+#include "tray/ff.h"
+#include "tray/tray.h"
+#include "velmora_version.h"
 
 namespace velmora {
 
@@ -228,7 +228,9 @@ void Form1::OnDpiChanged(int dpi, const RECT& suggested) noexcept {
   const int old = dpi_;
   LayOut(dpi);
   ScreenPoint cursor;
-  const bool dragging = image1Captured_ && LogicalCursorPosition(cursor);
+  // The drag is the left button's alone (Image1_MouseMove); another held button moves nothing.
+  const bool dragging =
+      image1Captured_ && GetKeyState(VK_LBUTTON) < 0 && LogicalCursorPosition(cursor);
   const POINT at = {cursor.x, cursor.y};
   const PanelMove move =
       PanelAfterDpiChange(suggested, old, dpi, dragging, at, {GrabX, GrabY}, MonitorRectAt(at));

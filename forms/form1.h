@@ -11,10 +11,10 @@
 #include "settings/settings_file_state.h"
 #include "system/display_state.h"
 #include "system/fullscreen.h"
-#include "toolkit/geometry.h"
-#include "toolkit/handles.h"
 #include "system/pointer_input.h"
 #include "system/session_notices.h"
+#include "toolkit/geometry.h"
+#include "toolkit/handles.h"
 #include "toolkit/toolkit.h"
 
 namespace velmora {

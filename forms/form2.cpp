@@ -29,17 +29,17 @@
 #include <initializer_list>
 #include <iterator>
 
+#include "forms/apistuff.h"
+#include "forms/design.h"
+#include "forms/dialog_layout.h"
+#include "forms/panel_place.h"
 #include "odometer/cp1250.h"
 #include "odometer/travel.h"
 #include "settings/settings_keys.h"
-#include "forms/apistuff.h"
-#include "toolkit/control_ids.h"
-#include "forms/design.h"
-#include "forms/dialog_layout.h"
 #include "system/dpi.h"
-#include "toolkit/geometry.h"
-#include "forms/panel_place.h"
 #include "system/startup_registry.h"
+#include "toolkit/control_ids.h"
+#include "toolkit/geometry.h"
 
 namespace velmora {
 
@@ -414,8 +414,9 @@ void Form2::ShowDialog() noexcept {
     // Placed first, at its size for the panel's monitor, where it opens; then laid out once,
     // below, for the monitor it is on. Laid out while still on another monitor, it would be laid
     // out a second time by the WM_DPICHANGED of the move.
+    // The monitor's DPI, not the panel's window's: a hidden panel keeps the DPI it last had.
     HWND panel = panel_->hWnd();
-    PlaceBesidePanel(FrameSize(WindowDpi(panel != nullptr ? panel : hWnd())));
+    PlaceBesidePanel(FrameSize(MonitorDpiOf(panel != nullptr ? panel : hWnd())));
   }
   placed_ = true;
   LayOutForItsMonitor();

@@ -22,13 +22,6 @@ PanelLayout PanelLayoutAt(int dpi) noexcept;
 // of it. A rect already so, or one larger than the monitor in a direction, stays in it.
 RECT LargerPartOn(const RECT& rect, const RECT& monitor) noexcept;
 
-// Where the panel goes when its DPI changes from `oldDpi` to `newDpi` (WM_DPICHANGED): at the
-// place Windows suggests, at the new DPI's size. In the panel's own drag (`dragging`, the cursor
-// at `cursor` on the monitor `cursorMonitor`) it goes under the cursor by the grab offset
-// `grab`, the cursor's distance from the panel's corner, scaled by new over old, and then onto
-// the cursor's monitor with its larger part (LargerPartOn): a panel mostly on the other monitor
-// would be given the old DPI back at the next move, and flip on every move through the edge.
-// The new grab is where the cursor then is on the panel.
 // A monitor as the drag sees it: its rectangle and its DPI.
 struct MonitorView {
   RECT rect;
@@ -48,10 +41,18 @@ RECT PanelInDragOnScreen(const RECT& wanted, POINT cursor) noexcept;
 // The rectangle of the monitor under `point`, or of the nearest one.
 RECT MonitorRectAt(POINT point) noexcept;
 
+// The panel's place after a DPI change, and where the cursor then is on it.
 struct PanelMove {
   RECT rect;
   POINT grab;
 };
+// Where the panel goes when its DPI changes from `oldDpi` to `newDpi` (WM_DPICHANGED): at the
+// place Windows suggests, at the new DPI's size. In the panel's own drag (`dragging`, the cursor
+// at `cursor` on the monitor `cursorMonitor`) it goes under the cursor by the grab offset
+// `grab`, the cursor's distance from the panel's corner, scaled by new over old, and then onto
+// the cursor's monitor with its larger part (LargerPartOn): a panel mostly on the other monitor
+// would be given the old DPI back at the next move, and flip on every move through the edge.
+// The new grab is where the cursor then is on the panel.
 PanelMove PanelAfterDpiChange(const RECT& suggested, int oldDpi, int newDpi, bool dragging,
                               POINT cursor, POINT grab, const RECT& cursorMonitor) noexcept;
 

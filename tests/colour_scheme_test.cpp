@@ -1,3 +1,5 @@
+// The colour scheme: the component texts read, clamped and composed, and painted where each colour
+// goes.
 #include "settings/colour_scheme.h"
 
 #include <gtest/gtest.h>

@@ -1,3 +1,4 @@
+// Numbers to text and back: the user's separator written, a point always read, rounding and overflow.
 #include "odometer/conversions.h"
 
 #include <gtest/gtest.h>

@@ -1,3 +1,4 @@
+// A file another program holds for a moment is tried again, and only within the patience given.
 #include "settings/held_file.h"
 
 #include <gtest/gtest.h>

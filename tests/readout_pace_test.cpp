@@ -1,3 +1,5 @@
+// When the readouts go onto the labels: a text in each 33 ms slot while the cursor moves, at once
+// when it stops.
 #include "odometer/readout_pace.h"
 
 #include <gtest/gtest.h>

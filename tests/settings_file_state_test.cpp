@@ -1,3 +1,5 @@
+// What the run knows of its settings file: the late first read's total and when the periodic save
+// writes.
 #include "settings/settings_file_state.h"
 
 #include <gtest/gtest.h>

@@ -1,3 +1,4 @@
+// The settings file: the default file, reading every key, the safe save, and a key added later.
 #include "settings/settings_file.h"
 
 #include <gtest/gtest.h>

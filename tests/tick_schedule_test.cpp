@@ -1,3 +1,5 @@
+// When the tick runs: the rests before it sleeps, by the clock at either tick length, the wakes and
+// the session's absence.
 #include "odometer/tick_schedule.h"
 
 #include <gtest/gtest.h>
@@ -186,9 +188,13 @@ TEST(TickSchedule, TheRestsAreMeasuredInTime) {
   };
   for (const auto& c : cases) {
     for (const double tick : kTickLengths) {
-      for (const std::uint32_t start : kClockStarts) {
-        // The rest begins where the case ends; its start is set so that the clock wraps
-        // round in the middle of it when the day starts near the wrap.
+      // Where the rest begins on a day that starts at 0: the day that starts that much and half
+      // the limit before the wrap has the clock wrap round in the middle of the rest.
+      Day fromZero(tick, 0);
+      Live(fromZero, c.before);
+      fromZero.Tick(false);
+      const std::uint32_t wrapMidRest = 0u - fromZero.Now() - c.limit / 2;
+      for (const std::uint32_t start : {0u, wrapMidRest}) {
         Day day(tick, start);
         Live(day, c.before);
         day.Tick(false);
@@ -200,6 +206,9 @@ TEST(TickSchedule, TheRestsAreMeasuredInTime) {
           sleptAt = day.Now();
         }
         const std::uint32_t rested = sleptAt - restBegan;
+        if (start == wrapMidRest) {
+          EXPECT_LT(sleptAt, restBegan) << "the clock wraps in the rest";
+        }
         EXPECT_GE(rested, c.limit) << '"' << c.before << "\" at " << tick << " ms ticks";
         EXPECT_LT(rested, c.limit + tick) << '"' << c.before << "\" at " << tick << " ms ticks";
       }

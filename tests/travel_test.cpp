@@ -1,3 +1,4 @@
+// One tick's arithmetic: the step added to the total, and the readouts' texts.
 #include "odometer/travel.h"
 
 #include <gtest/gtest.h>

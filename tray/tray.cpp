@@ -4,14 +4,14 @@
 #include <cstring>
 
 #include "odometer/cp1250.h"
-#include "tray/menu_place.h"
-#include "toolkit/constants.h"
 #include "system/cursor.h"
 #include "system/messages.h"
 #include "system/panel_timers.h"
 #include "system/slow_timer.h"
+#include "toolkit/constants.h"
 #include "toolkit/text.h"
 #include "toolkit/toolkit.h"
+#include "tray/menu_place.h"
 
 namespace velmora {
 

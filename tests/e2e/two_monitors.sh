@@ -156,5 +156,9 @@ tm_drag_panel() {
       return 1
     fi
   done
-  xdotool mouseup 1; sleep 0.3
+  xdotool mouseup 1
+  # Released: the pointer moves on over the panel, and the panel stays where it was dropped.
+  tm_pointer $((x + TM_GRAB_X + 20)) $((y + TM_GRAB_Y))
+  e2e_stays 1 e2e_panel_near "$x" "$y" ||
+    { echo "the panel still follows the pointer after the button's release" >&2; return 1; }
 }

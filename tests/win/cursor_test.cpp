@@ -1,3 +1,4 @@
+// The cursor's sample in physical pixels, whatever DPI awareness the process really has.
 #include "system/cursor.h"
 
 #include <windows.h>

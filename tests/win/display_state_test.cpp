@@ -1,3 +1,4 @@
+// The display's power notice: only the display turning off asks for a save.
 #include "system/display_state.h"
 
 #include <gtest/gtest.h>

@@ -9,15 +9,16 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
-#include "toolkit/control_ids.h"
 #include "forms/design.h"
 #include "forms/dialog_layout.h"
-#include "system/dpi.h"
 #include "forms/form2.h"
+#include "system/dpi.h"
 #include "tests/support/settings_doubles.h"
+#include "toolkit/control_ids.h"
 
 namespace velmora {
 namespace {
@@ -235,6 +236,15 @@ TEST_F(Form2Layout, ADpiChangeTakesThePlaceSuggestedAndTheDialogsOwnSize) {
     EXPECT_EQ(placed.top, suggested.top) << c.what;
     EXPECT_EQ(placed.right - placed.left, own(c.newDpi).cx) << c.what;
     EXPECT_EQ(placed.bottom - placed.top, own(c.newDpi).cy) << c.what;
+    // The client area is the design's at the new DPI, from the literal figures above (taller
+    // only where Wine draws the caption at the system's size).
+    const DesignAt* design = std::find_if(std::begin(kDesigns), std::end(kDesigns),
+                                          [&c](const DesignAt& d) { return d.dpi == c.newDpi; });
+    ASSERT_NE(design, std::end(kDesigns)) << c.what;
+    RECT client = {};
+    GetClientRect(window, &client);
+    EXPECT_EQ(client.right, design->client.cx) << c.what << ": the client area's width";
+    EXPECT_GE(client.bottom, design->client.cy) << c.what << ": the client area's height";
   }
 }
 

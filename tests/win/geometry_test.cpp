@@ -1,3 +1,4 @@
+// Twips and pixels, and the mouse's button and shift masks.
 #include "toolkit/geometry.h"
 
 #include <windows.h>

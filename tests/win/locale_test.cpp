@@ -1,3 +1,4 @@
+// The user's decimal separator, as Windows gives it.
 #include "toolkit/locale.h"
 
 #include <gtest/gtest.h>

@@ -109,10 +109,16 @@ class PanelWiring : public ::testing::Test {
 // has seen the move, and no tick.
 TEST_F(PanelWiring, AResetWhileTheTickSleepsCountsTheOwedMoveBeforeIt) {
   ASSERT_TRUE(MoveAndWait(300, 300)) << "the panel never showed the cursor's point";
-  Pump(1500);
-  const LRESULT before = Ticks();
-  Pump(300);
-  ASSERT_EQ(Ticks(), before) << "the tick did not sleep with the cursor at rest";
+  // The rest the tick sleeps after (half a second), then until the test build's tick count
+  // stands still (the 32-bit build counts nothing: its rest is the same).
+  Pump(700);
+  bool asleep = false;
+  for (int look = 0; look < 10 && !asleep; ++look) {
+    const LRESULT before = Ticks();
+    Pump(300);
+    asleep = Ticks() == before;
+  }
+  ASSERT_TRUE(asleep) << "the tick did not sleep with the cursor at rest";
   SetCursorPos(300, 700);  // 400 px the tick owes
   GetForm1().SetTotal(5000);
   EXPECT_EQ(GetForm1().Total(), 5000);

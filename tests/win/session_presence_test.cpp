@@ -1,3 +1,4 @@
+// The session's notices: which ones stop the tick, and their registration tried again at sign-in.
 #include "system/session_notices.h"
 
 #include <wtsapi32.h>

@@ -1,3 +1,4 @@
+// Code page 1250 texts to the wide API and back.
 #include "toolkit/text.h"
 
 #include <gtest/gtest.h>

@@ -1,3 +1,4 @@
+// The tray icon: its data, the balloon, the keeper's retries and the hook on the panel's window.
 #include "tray/tray.h"
 
 #include <algorithm>

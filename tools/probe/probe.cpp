@@ -137,10 +137,10 @@
 #include <string>
 
 #include "settings/settings_keys.h"
-#include "tray/tray_menu.h"
+#include "system/messages.h"
 #include "toolkit/constants.h"
 #include "toolkit/control_ids.h"
-#include "system/messages.h"
+#include "tray/tray_menu.h"
 
 namespace {
 
