@@ -401,13 +401,27 @@ void Form1::Timer1_Timer() noexcept {
 }
 
 // One tick now, outside the timer: it counts the travel no tick has seen yet, that of a sleeping
-// tick (up to a slow look's worth) and that of a running one since its last timer message (up
-// to 15.6 ms of it). Whatever the pace, the readouts go onto the labels now, and the next tick's
-// too (a load or a reset changes the total after this). While the session is away the cursor
-// cannot be read: nothing is sampled.
+// tick (up to a slow look's worth) and that of a running one since its last sample (up to a
+// timer period of it). Whatever the pace, the readouts go onto the labels now, and the next
+// tick's too (a load or a reset changes the total after this). Nothing is sampled while the
+// session is away (the cursor cannot be read), nor before the start-up's first sample (the
+// start-up's load reads the total then, and no travel is owed yet).
 void Form1::TickNow() noexcept {
   readoutPace_.PaintNext();
-  if (tickSchedule_.Mode() != TickMode::kStopped) return Timer1_Timer();
+  const TickMode mode = tickSchedule_.Mode();
+  if (mode == TickMode::kAsleep || (mode == TickMode::kTicking && samples_.hasPrevious)) {
+    return Timer1_Timer();
+  }
+  ShowReadouts();
+}
+
+// The readouts as they are now, for a window about to be shown or a new separator: a sleeping
+// tick takes one tick for them, a running one shows what its last tick worked out (the next
+// comes within a timer period). No tick here before the message loop runs: the first show
+// comes from the start-up, and the first tick after it.
+void Form1::TickIfAsleep() noexcept {
+  readoutPace_.PaintNext();
+  if (tickSchedule_.Mode() == TickMode::kAsleep) return Timer1_Timer();
   ShowReadouts();
 }
 
@@ -427,7 +441,7 @@ void Form1::ShowReadouts() noexcept {
 // changed while it was hidden with no WM_DPICHANGED.
 void Form1::OnShowWindow(bool shown) noexcept {
   if (shown) LayOutForItsMonitor();
-  if (shown) TickNow();
+  if (shown) TickIfAsleep();
   er.Hold(!shown);
   lableth.Hold(!shown);
   labelkm.Hold(!shown);
@@ -637,7 +651,7 @@ void Form1::OnSettingChange(WPARAM action) noexcept {
   if (separator == decimalSeparator_) return;
   decimalSeparator_ = separator;
   readouts_.valid = false;
-  TickNow();  // a sleeping tick would show the new separator only at the next move
+  TickIfAsleep();  // a sleeping tick would show the new separator only at the next move
 }
 
 // The session ends: the process may be ended once this returns, so shut down now.

@@ -56,7 +56,7 @@ class Form1 final : public Form {
   }
   // The readouts as they are now, for a window about to be shown (the dialog's live values):
   // the labels take them at once, not at the pace of a moving cursor.
-  void ShowCurrentTotal() noexcept { TickNow(); }
+  void ShowCurrentTotal() noexcept { TickIfAsleep(); }
 
   // What this run knows of the settings file in the folder of Tag: every load reports to it,
   // every save asks it.
@@ -81,6 +81,7 @@ class Form1 final : public Form {
   void Form_Resize() noexcept;
   void Timer1_Timer() noexcept;
   void TickNow() noexcept;
+  void TickIfAsleep() noexcept;
   void ShowReadouts() noexcept;
   void OnShowWindow(bool shown) noexcept;
   void Image1_MouseDown(int button, int shift, double x, double y) noexcept;
