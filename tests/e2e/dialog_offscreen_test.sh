@@ -10,6 +10,7 @@ inside_screen() {
   local x y w h
   x=$(e2e_window_field x $D); y=$(e2e_window_field y $D)
   w=$(e2e_window_field w $D); h=$(e2e_window_field h $D)
+  [[ "$x $y $w $h" =~ ^-?[0-9]+\ -?[0-9]+\ [0-9]+\ [0-9]+$ ]] || return 1  # no answer: nowhere
   ((x >= 0 && y >= 0 && x + w <= 1024 && y + h <= 768))
 }
 dialog_at() { [ "$(e2e_window_field x $D),$(e2e_window_field y $D)" = "$1,$2" ]; }

@@ -38,6 +38,7 @@ apart() {  # the dialog and the panel do not overlap
   local px py pw ph dx dy dw dh
   px=$(e2e_window_field x); py=$(e2e_window_field y); pw=$(e2e_window_field w); ph=$(e2e_window_field h)
   dx=$(e2e_window_field x $D); dy=$(e2e_window_field y $D); dw=$(e2e_window_field w $D); dh=$(e2e_window_field h $D)
+  [[ "$px $py $pw $ph $dx $dy $dw $dh" =~ ^(-?[0-9]+\ ){7}-?[0-9]+$ ]] || return 1  # both answered
   ((dx + dw <= px || px + pw <= dx || dy + dh <= py || py + ph <= dy))
 }
 e2e_true "the dialog opens beside the panel, where the panel cannot cover it" apart
