@@ -23,10 +23,10 @@ e2e_open_dialog || e2e_fail "the dialog did not open again"
 e2e_true "a dialog on a monitor opens again where the user left it" dialog_at 100 100
 
 e2e_probe click $D Command2 >/dev/null
-e2e_wait_dialog_is 0
+e2e_true "Storno hides it again" e2e_wait_dialog_is 0
 e2e_probe move $D 5000 5000
 e2e_true "hidden, it is moved off every monitor" e2e_wait_for 5 dialog_at 5000 5000
-e2e_probe displaychange Form1
+e2e_true "the display change is sent" e2e_probe displaychange Form1
 e2e_open_dialog || e2e_fail "the dialog did not open after the display change"
 e2e_true "it opens inside the screen" e2e_wait_for 5 inside_screen
 e2e_note "at $(e2e_window_field x $D),$(e2e_window_field y $D)"
