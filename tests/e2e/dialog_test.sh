@@ -48,7 +48,13 @@ box_on_right() {
   local answer style
   answer=$(e2e_probe style $D "$1")
   style=$(sed -n 's/^style=\(0x[0-9a-f]*\) .*/\1/p' <<<"$answer")
-  if [ -z "$style" ]; then echo "no style: '$answer'"; elif ((style & 0x20)); then echo 1; else echo 0; fi
+  if [ -z "$style" ]; then
+    echo "no style: '$answer'"
+  elif ((style & 0x20)); then
+    echo 1
+  else
+    echo 0
+  fi
 }
 e2e_expect "Check1 has its box on the right" "$(box_on_right Check1)" 1
 e2e_expect "Check2 has its box on the left" "$(box_on_right Check2)" 0

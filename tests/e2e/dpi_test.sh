@@ -62,7 +62,8 @@ for dpi in 96 144 192; do
   e2e_expect "$dpi dpi: the panel is 1995 x 1005 twips" \
     "$(e2e_window_field w)x$(e2e_window_field h)" "$(pixels 1995 "$dpi")x$(pixels 1005 "$dpi")"
   read -r px py pw ph <<<"$(e2e_probe rect Form1)"
-  labels=$(e2e_probe children Form1 | awk -F'\t' '$3 == 1 { split($4, r, ","); print $1, $2, r[1], r[2], r[3], r[4] }')
+  labels=$(e2e_probe children Form1 |
+    awk -F'\t' '$3 == 1 { split($4, r, ","); print $1, $2, r[1], r[2], r[3], r[4] }')
   e2e_true "$dpi dpi: the probe lists the panel's labels" test -n "$labels"
   while read -r name class x y w h; do
     [ -n "$name" ] || continue

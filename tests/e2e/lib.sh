@@ -668,8 +668,11 @@ e2e_start_with_dialog() {
   e2e_start
   e2e_wait_panel
   e2e_open_dialog || e2e_fail "the dialog did not open"
-  e2e_probe move Form2 100 100
+  e2e_probe move Form2 100 100 && e2e_wait_for 5 e2e_dialog_at 100 100 ||
+    e2e_fail "the dialog was not moved to (100, 100), off the panel"
 }
+# e2e_dialog_at X Y: the dialog's corner is at (X, Y), as the probe answers.
+e2e_dialog_at() { [ "$(e2e_window_field x Form2) $(e2e_window_field y Form2)" = "$1 $2" ]; }
 
 # e2e_shot NAME [WHAT...]: the screen as $E2E_SHOTS/NAME.png. With WHATs (a form's name, "menu"
 # for the open pop-up menu, "msgbox" for the open message box, "tray" for Wine's tray window),

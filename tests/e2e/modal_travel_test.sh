@@ -30,19 +30,18 @@ open_info_box() { e2e_choose mnuTrayMove && e2e_wait_for 5 e2e_message_box_open;
 info_box_still_open() { e2e_message_box_open; }
 leave_info_box() { e2e_probe pressmsgbox && e2e_wait_for 5 e2e_message_box_gone; }
 
-dialog_at() { [ "$(e2e_window_field x Form2) $(e2e_window_field y Form2)" = "$1 $2" ]; }
 # The caption pressed at the path's start: the system's loop that moves a window runs from the
 # first move on, and the dialog follows the pointer while the button is down.
 open_dialog_drag() {
   e2e_open_dialog || return 1
-  e2e_probe move Form2 "$DIALOG_X" "$DIALOG_Y" && e2e_wait_for 5 dialog_at "$DIALOG_X" "$DIALOG_Y" ||
-    return 1
+  e2e_probe move Form2 "$DIALOG_X" "$DIALOG_Y" &&
+    e2e_wait_for 5 e2e_dialog_at "$DIALOG_X" "$DIALOG_Y" || return 1
   e2e_move_to "$START_X" "$START_Y" || return 1
   xdotool mousedown 1
 }
 # The dialog has followed the whole path: the button is still down and the loop still runs.
 dialog_still_dragged() {
-  e2e_wait_for 5 dialog_at $((DIALOG_X + LEG1)) $((DIALOG_Y + LEG2))
+  e2e_wait_for 5 e2e_dialog_at $((DIALOG_X + LEG1)) $((DIALOG_Y + LEG2))
 }
 leave_dialog_drag() {
   xdotool mouseup 1

@@ -45,8 +45,8 @@ box_is() { [ "$(box)" = "$1" ]; }
 tick_and() {
   local was
   was=$(box)
-  [[ $was =~ ^[01]$ ]] && e2e_probe click $D StartWithWindows && e2e_wait_for 5 box_is $((1 - was)) &&
-    e2e_probe click $D "$1" && e2e_wait_dialog_is 0
+  [[ $was =~ ^[01]$ ]] && e2e_probe click $D StartWithWindows &&
+    e2e_wait_for 5 box_is $((1 - was)) && e2e_probe click $D "$1" && e2e_wait_dialog_is 0
 }
 ok() { e2e_probe click $D Command1 && e2e_wait_dialog_is 0; }
 

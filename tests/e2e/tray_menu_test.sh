@@ -48,7 +48,8 @@ done
 # "&Close" saved.
 e2e_settle_cursor 100 100
 read -r tray_x tray_y < <(e2e_tray_point)
-e2e_true "the panel counts the move onto the tray icon" e2e_move_to "${tray_x:-none}" "${tray_y:-none}"
+e2e_true "the panel counts the move onto the tray icon" \
+  e2e_move_to "${tray_x:-none}" "${tray_y:-none}"
 total=$(e2e_text Form1 lableth)
 e2e_true "the total ($total) has grown past the stored one" test "$total" -gt 4321
 e2e_true "\"&Close\" is chosen from the menu" e2e_choose mnuTrayClose
