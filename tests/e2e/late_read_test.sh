@@ -26,9 +26,9 @@ CASES=(
 for case in "${CASES[@]}"; do
   IFS='|' read -r what count keep stored saved <<<"$case"
   options=(nulovat="$keep" taskbar=0 "${COLOURS[@]}")
-  lines=$(e2e_settings_lines "value=${count/none/0}" "${options[@]}")
-  [ "$count" = none ] && lines=$(grep -v '^value=' <<<"$lines")
-  mapfile -t file <<<"$lines"
+  text=$(e2e_settings_lines "value=${count/none/0}" "${options[@]}")
+  [ "$count" = none ] && text=$(grep -v '^value=' <<<"$text")
+  mapfile -t file <<<"$text"
   e2e_write_ini "${file[@]}"
   e2e_true "$what: another program holds the file" e2e_hold_file lock 600000
 
