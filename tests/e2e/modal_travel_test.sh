@@ -22,7 +22,15 @@ DIALOG_X=100 DIALOG_Y=100
 
 # Each state: how it is opened (the cursor resting on the tray icon), how it is seen to still
 # run once the path is made, and how it is left.
-open_menu() { e2e_open_menu; }
+# A right click the tray lost (a few in thirty) is tried again, as e2e_choose does.
+open_menu() {
+  local _
+  for _ in 1 2 3; do
+    e2e_open_menu && return 0
+    xdotool key Escape
+  done
+  return 1
+}
 menu_still_open() { e2e_menu_open; }
 leave_menu() { xdotool key Escape && e2e_wait_for 5 e2e_menu_closed; }
 
