@@ -15,7 +15,8 @@ program_ended() { e2e_ended && [ -z "$(e2e_program_pids)" ]; }
 panel_state() { e2e_window_exists && echo present || echo gone; }
 
 # The states, each opened on a freshly started program with the cursor resting on the tray icon
-# (so that the total stays put while the state is opened).
+# (so that the total stays put while the state is opened), after a move there from (100, 100):
+# the total then differs from the stored one, so that the file shows whether the close saved.
 open_menu() { e2e_open_menu; }
 open_dialog() { e2e_open_dialog; }
 # The caption pressed and moved: the system's modal loop that moves a window runs, and the
@@ -54,13 +55,17 @@ while IFS='|' read -r what opener; do
   e2e_write_standard_ini "$TOTAL"
   e2e_start
   e2e_wait_panel
-  e2e_tray_hover
+  e2e_settle_cursor 100 100
+  read -r tray_x tray_y < <(e2e_tray_point)
+  e2e_true "with $what: the panel counts the move onto the tray icon" \
+    e2e_move_to "${tray_x:-none}" "${tray_y:-none}"
   if ! "$opener"; then
     e2e_fail "with $what: the state could not be opened"
     end_program
     continue
   fi
   total=$(e2e_text Form1 lableth)
+  e2e_true "with $what: the total ($total) has grown past the stored one" test "$total" -gt "$TOTAL"
   e2e_close >/dev/null
   if e2e_wait_for 20 program_ended; then
     e2e_pass "a close with $what ends the program"

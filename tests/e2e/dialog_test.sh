@@ -13,7 +13,7 @@ D=Form2
 # Gives the dialog the keyboard focus with a click there, and waits until it has the foreground.
 dialog_in_front() { [ "$(e2e_window_field foreground $D)" = 1 ]; }
 focus_dialog() {
-  e2e_rest_on_dialog
+  e2e_true "the cursor rests on the dialog" e2e_rest_on_dialog
   xdotool click 1
   e2e_true "a click gives the dialog the foreground" e2e_wait_for 5 dialog_in_front
 }
@@ -38,11 +38,24 @@ apart() {  # the dialog and the panel do not overlap
   local px py pw ph dx dy dw dh
   px=$(e2e_window_field x); py=$(e2e_window_field y); pw=$(e2e_window_field w); ph=$(e2e_window_field h)
   dx=$(e2e_window_field x $D); dy=$(e2e_window_field y $D); dw=$(e2e_window_field w $D); dh=$(e2e_window_field h $D)
+  [[ "$px $py $pw $ph $dx $dy $dw $dh" =~ ^(-?[0-9]+\ ){7}-?[0-9]+$ ]] || return 1  # both answered
   ((dx + dw <= px || px + pw <= dx || dy + dh <= py || py + ph <= dy))
 }
 e2e_true "the dialog opens beside the panel, where the panel cannot cover it" apart
-# BS_LEFTTEXT (0x20) puts the box on the right: Check1's alone.
-box_on_right() { (( $(e2e_probe style $D "$1" | sed 's/style=\(0x[0-9a-f]*\).*/\1/') & 0x20 )) && echo 1 || echo 0; }
+# BS_LEFTTEXT (0x20) puts the box on the right: Check1's alone. Prints 1 or 0, or the probe's
+# answer when it gives no style, which neither side can equal.
+box_on_right() {
+  local answer style
+  answer=$(e2e_probe style $D "$1")
+  style=$(sed -n 's/^style=\(0x[0-9a-f]*\) .*/\1/p' <<<"$answer")
+  if [ -z "$style" ]; then
+    echo "no style: '$answer'"
+  elif ((style & 0x20)); then
+    echo 1
+  else
+    echo 0
+  fi
+}
 e2e_expect "Check1 has its box on the right" "$(box_on_right Check1)" 1
 e2e_expect "Check2 has its box on the left" "$(box_on_right Check2)" 0
 e2e_shot dialog-informace Form2
@@ -84,7 +97,7 @@ show_page Command4 010
 e2e_expect "\"Informace\" shows only its page" "$(e2e_visible_pages)" 010
 
 # A colour stored by Ok leaves the panel in the old colour until "<>".
-e2e_rest_on_dialog
+e2e_true "the cursor rests on the dialog" e2e_rest_on_dialog
 e2e_true "the page Nastavení for the colour" show_page Command3 100
 e2e_probe settext $D Text1 200
 saved=$(e2e_text Form1 lableth)
@@ -109,7 +122,7 @@ e2e_true "\"<>\" paints the new colour" e2e_wait_for 5 pixel_is $((x + 3)) $((y 
 
 # Reset, then Storno brings back the last saved total when the count carries over.
 e2e_true "the page Hodnoty for the reset" show_page Command5 001
-e2e_rest_on_dialog  # the cursor rests from here on
+e2e_true "the cursor rests on the dialog from here on" e2e_rest_on_dialog
 e2e_probe click $D Command6
 e2e_true "\"Vynuloavat\" resets the total" e2e_wait_for 5 shows_total 0
 e2e_expect "the page Hodnoty shows the reset" "$(e2e_text $D hodnotapx)" 0

@@ -21,25 +21,31 @@ page_controls() {
 check_page() {
   local page=$1 dpi=$2 client name class x y w h oname oclass ox oy ow oh style line
   read -r cx cy cw ch <<<"$(e2e_probe client $D)"
-  local controls
+  local controls captions
   controls=$(page_controls)
+  # The loops below check each row they get: no rows would check nothing.
+  e2e_true "$dpi dpi, $page: the probe lists the page's controls" test -n "$controls"
   while read -r name class x y w h; do
     [ -n "$name" ] || continue
     e2e_true "$dpi dpi, $page: $name inside the dialog" inside "$x" "$y" "$w" "$h" "$cx" "$cy" "$cw" "$ch"
     [ "$class" = Button ] && [ "$name" != 0 ] || continue  # a page's group box has no name
     style=$(e2e_probe style $D "$name" 2>/dev/null | sed -n 's/style=\(0x[0-9a-f]*\).*/\1/p')
-    (( (${style:-0} & 0xf) <= 1 )) || continue  # a push button (BS_PUSHBUTTON, BS_DEFPUSHBUTTON)
+    [ -n "$style" ] || { e2e_fail "$dpi dpi, $page: the probe gives no style of $name"; continue; }
+    (( (style & 0xf) <= 1 )) || continue  # a push button (BS_PUSHBUTTON, BS_DEFPUSHBUTTON)
     while read -r oname oclass ox oy ow oh; do
       case $oname in "$name"|Frame1|Frame2|Frame3|0) continue ;; esac
       ((x < ox + ow && ox < x + w && y < oy + oh && oy < y + h)) &&
         e2e_fail "$dpi dpi, $page: the button $name covers $oname"
     done <<<"$controls"
   done <<<"$controls"
+  captions=$(e2e_probe captions $D)
+  e2e_true "$dpi dpi, $page: the probe measures the captions" test -n "$captions"
   while read -r line; do
+    [ -n "$line" ] || continue
     read -r name w h nw nh <<<"$line"
     e2e_true "$dpi dpi, $page: \"$name\" is not cut (it needs ${nw}x$nh of ${w}x$h)" \
-      test "${nw:-999}" -le "$w" -a "${nh:-999}" -le "$h"
-  done < <(e2e_probe captions $D)
+      test "${nw:-999}" -le "${w:-0}" -a "${nh:-999}" -le "${h:-0}"
+  done <<<"$captions"
 }
 
 for dpi in 96 144 192; do
@@ -56,9 +62,13 @@ for dpi in 96 144 192; do
   e2e_expect "$dpi dpi: the panel is 1995 x 1005 twips" \
     "$(e2e_window_field w)x$(e2e_window_field h)" "$(pixels 1995 "$dpi")x$(pixels 1005 "$dpi")"
   read -r px py pw ph <<<"$(e2e_probe rect Form1)"
+  labels=$(e2e_probe children Form1 |
+    awk -F'\t' '$3 == 1 { split($4, r, ","); print $1, $2, r[1], r[2], r[3], r[4] }')
+  e2e_true "$dpi dpi: the probe lists the panel's labels" test -n "$labels"
   while read -r name class x y w h; do
+    [ -n "$name" ] || continue
     e2e_true "$dpi dpi: the panel's $name inside the panel" inside "$x" "$y" "$w" "$h" "$px" "$py" "$pw" "$ph"
-  done < <(e2e_probe children Form1 | awk -F'\t' '$3 == 1 { split($4, r, ","); print $1, $2, r[1], r[2], r[3], r[4] }')
+  done <<<"$labels"
 
   e2e_settle_cursor 100 100
   before=$(e2e_text Form1 lableth)

@@ -17,7 +17,7 @@ xdotool mousemove $((x0 - 300)) $((y0 - 300)); sleep 0.2
 xdotool mouseup 3; sleep 0.3
 e2e_expect "a right-button drag leaves the panel where it was" "$(e2e_window_field x),$(e2e_window_field y)" "$x0,$y0"
 
-e2e_drag_panel -30 -40 10
+e2e_true "the panel follows a left-button drag step by step" e2e_drag_panel -30 -40 10
 x1=$(e2e_window_field x); y1=$(e2e_window_field y)
 # The window's corner follows the cursor, offset by the grab point inside the mouse area, which
 # starts one pixel right of the window's edge.

@@ -13,9 +13,10 @@ hold_while_ok() { e2e_hold_file hold "$1" $D Command1; }
 
 e2e_start_with_dialog 1000
 e2e_settle_cursor 300 400
-e2e_rest_on_dialog
+e2e_true "the cursor rests on the dialog" e2e_rest_on_dialog
 e2e_probe settext $D Text4 33
 total=$(e2e_text Form1 lableth)
+e2e_true "the total has grown past the stored one ($total)" test "$total" -gt 1000
 e2e_true "another program holds the file as Ok is pressed" hold_while_ok 300
 e2e_true "held for 0.3 s: Ok saves and hides the dialog" e2e_wait_dialog_is 0 15
 e2e_true "without a message box" e2e_message_box_gone
@@ -35,7 +36,7 @@ e2e_true "the previous file is whole" cmp -s "$E2E_INI" "$E2E_DIR/before"
 e2e_true "no temporary file is left" test ! -e "$E2E_WINDOWS/vl.ini.tmp"
 wait "$E2E_HOLD_PID"
 e2e_probe pressmsgbox >/dev/null
-e2e_wait_for 5 e2e_message_box_gone
+e2e_true "the box is closed" e2e_wait_for 5 e2e_message_box_gone
 e2e_expect "the dialog stays open" "$(e2e_window_field visible $D)" 1
 total=$(e2e_text Form1 lableth)
 e2e_probe click $D Command1 >/dev/null

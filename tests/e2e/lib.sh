@@ -501,22 +501,36 @@ e2e_move_to() {
 e2e_panel_near() {
   local x y
   x=$(e2e_window_field x); y=$(e2e_window_field y)
+  [[ $x =~ ^-?[0-9]+$ && $y =~ ^-?[0-9]+$ ]] || return 1  # no answer is no place
   ((x - $1 >= -1 && x - $1 <= 1 && y - $2 >= -1 && y - $2 <= 1))
 }
 # e2e_drag_panel DX DY STEPS: drags the panel with the left button, grabbed in its middle, by
 # STEPS steps of (DX, DY), as a hand does: each step waits until the panel has followed, so the
 # pointer stays over it. Wine passes the panel no mouse moves from outside its windows, where
-# Windows, with the capture, would.
+# Windows, with the capture, would. False, saying which step, when the panel is not where it
+# was to be grabbed or did not follow a step; after the release the panel must stay at the
+# drag's end for a second (a release the program missed would let the next move drag it on).
 e2e_drag_panel() {
   local x0 y0 step
   x0=$(e2e_window_field x); y0=$(e2e_window_field y)
-  e2e_settle_cursor $((x0 + 66)) $((y0 + 50))
-  xdotool mousedown 1; sleep 0.1
+  if ! [[ $x0 =~ ^-?[0-9]+$ && $y0 =~ ^-?[0-9]+$ ]]; then
+    e2e_note "e2e_drag_panel: no panel to grab (x '$x0', y '$y0')"
+    return 1
+  fi
+  e2e_settle_cursor $((x0 + 66)) $((y0 + 50)) ||
+    { e2e_note "e2e_drag_panel: the panel does not show the grab point"; return 1; }
+  xdotool mousedown 1
   for step in $(seq 1 "$3"); do
     xdotool mousemove $((x0 + 66 + step * $1)) $((y0 + 50 + step * $2))
-    e2e_wait_for 5 e2e_panel_near $((x0 + step * $1)) $((y0 + step * $2))
+    if ! e2e_wait_for 5 e2e_panel_near $((x0 + step * $1)) $((y0 + step * $2)); then
+      xdotool mouseup 1
+      e2e_note "e2e_drag_panel: the panel did not follow step $step of $3"
+      return 1
+    fi
   done
-  xdotool mouseup 1; sleep 0.3
+  xdotool mouseup 1
+  e2e_stays 1 e2e_panel_near $((x0 + $3 * $1)) $((y0 + $3 * $2)) ||
+    { e2e_note "e2e_drag_panel: the panel left the drag's end after the release"; return 1; }
 }
 
 # Wine reports the cursor at the screen's centre until the pointer first moves after the
@@ -636,9 +650,11 @@ e2e_open_dialog() {
 # after a button's click (its capture's release) or a window's end: resting on one of its
 # windows keeps that idea current, so a sample taken then (a save, a reset) finds the cursor
 # where it is.
+# False when the dialog is not there or the panel does not show the cursor at rest there.
 e2e_rest_on_dialog() {
   local dx dy dh
   dx=$(e2e_window_field x Form2); dy=$(e2e_window_field y Form2); dh=$(e2e_window_field h Form2)
+  [[ $dx =~ ^-?[0-9]+$ && $dy =~ ^-?[0-9]+$ && $dh =~ ^[0-9]+$ ]] || return 1
   E2E_REST_X=$((dx + 15)) E2E_REST_Y=$((dy + dh - 8))  # where it rests
   e2e_move_to "$E2E_REST_X" "$E2E_REST_Y"
 }
@@ -652,13 +668,18 @@ e2e_start_with_dialog() {
   e2e_start
   e2e_wait_panel
   e2e_open_dialog || e2e_fail "the dialog did not open"
-  e2e_probe move Form2 100 100
+  e2e_probe move Form2 100 100 && e2e_wait_for 5 e2e_dialog_at 100 100 ||
+    e2e_fail "the dialog was not moved to (100, 100), off the panel"
 }
+# e2e_dialog_at X Y: the dialog's corner is at (X, Y), as the probe answers.
+e2e_dialog_at() { [ "$(e2e_window_field x Form2) $(e2e_window_field y Form2)" = "$1 $2" ]; }
 
 # e2e_shot NAME [WHAT...]: the screen as $E2E_SHOTS/NAME.png. With WHATs (a form's name, "menu"
 # for the open pop-up menu, "msgbox" for the open message box, "tray" for Wine's tray window),
 # also NAME.crop: the rectangle around them, "WxH+X+Y" with a margin of 4 pixels, which
-# tools/screenshots cuts out for docs/screenshots.
+# tools/screenshots cuts out for docs/screenshots. A WHAT that is not shown (the probe gives
+# the rectangle of a visible window only) or a screen that cannot be taken fails the test: the
+# picture would show something else, and its docs copy would go unchecked.
 e2e_shot() {
   local name=$1 what rect x y w h left=99999 top=99999 right=0 bottom=0
   shift
@@ -671,11 +692,17 @@ e2e_shot() {
       rect=$(e2e_probe rect "$what")
     fi
     read -r x y w h <<<"$rect"
-    [ -n "$h" ] || { e2e_note "no $what to frame in the screenshot $name"; return 0; }
+    if ! [[ $x =~ ^-?[0-9]+$ && $y =~ ^-?[0-9]+$ && $w =~ ^[0-9]+$ && $h =~ ^[0-9]+$ ]]; then
+      e2e_fail "the screenshot $name: no $what shown to frame"
+      return 1
+    fi
     ((x < left)) && left=$x; ((y < top)) && top=$y
     ((x + w > right)) && right=$((x + w)); ((y + h > bottom)) && bottom=$((y + h))
   done
-  import -window root "$E2E_SHOTS/$name.png" 2>/dev/null
+  if ! import -window root "$E2E_SHOTS/$name.png" 2>/dev/null; then
+    e2e_fail "the screenshot $name: the screen could not be taken"
+    return 1
+  fi
   if (($#)); then
     ((left = left < 4 ? 0 : left - 4, top = top < 4 ? 0 : top - 4, right += 4, bottom += 4))
     echo "$((right - left))x$((bottom - top))+$left+$top" >"$E2E_SHOTS/$name.crop"

@@ -27,7 +27,9 @@ e2e_expect "the panel is painted in the default green" "$(e2e_pixel $((x + 3)) $
 
 e2e_open_dialog || e2e_fail "the dialog did not open"
 e2e_probe move $D 100 100  # off the panel
-e2e_probe click $D Command3; sleep 0.3
+settings_page_shown() { [ "$(e2e_visible_pages)" = 100 ]; }
+e2e_true "the page Nastavení is shown" \
+  eval 'e2e_probe click $D Command3 && e2e_wait_for 5 settings_page_shown'
 e2e_expect "the colour texts hold the defaults" \
   "$(for i in 1 2 3 4 5 6; do printf '%s ' "$(e2e_text $D Text$i)"; done)" "0 191 0 120 50 0 "
 e2e_expect "\"keep the count\" is ticked" "$(e2e_probe checked $D Check1)" 1
@@ -46,7 +48,7 @@ e2e_expect "the text swatch is the default brown" "$(swatch_pixel Shape2)" 78320
 e2e_probe click $D Command1 >/dev/null
 e2e_true "Ok in the read-only folder tells the user" e2e_wait_for 10 e2e_message_box_open
 e2e_probe pressmsgbox >/dev/null
-e2e_wait_for 5 e2e_message_box_gone
+e2e_true "the box is closed" e2e_wait_for 5 e2e_message_box_gone
 e2e_true "still no settings file" test ! -e "$E2E_INI"
 
 chattr -i "$E2E_WINDOWS"

@@ -7,7 +7,8 @@ e2e_begin storno_locked
 D=Form2
 
 e2e_start_with_dialog 1000
-e2e_rest_on_dialog  # Storno is pressed with the cursor on the dialog, as a user presses it
+# Storno is pressed with the cursor on the dialog, as a user presses it.
+e2e_true "the cursor rests on the dialog" e2e_rest_on_dialog
 before=$(e2e_text Form1 lableth)
 e2e_true "the total has grown past the stored one" test "$before" -gt 1000
 

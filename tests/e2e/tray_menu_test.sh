@@ -43,8 +43,15 @@ for step in "mnuTrayMinimize 0 hides the panel" \
   e2e_true "$caption $what: and it stays so" e2e_stays 1 e2e_panel_is "$visible"
 done
 
-e2e_tray_hover  # the cursor rests on the icon, so the total stays put while the menu is used
+# The cursor rests on the icon, so the total stays put while the menu is used; it got there by
+# a move the panel counted, so the total differs from the stored one and the file shows whether
+# "&Close" saved.
+e2e_settle_cursor 100 100
+read -r tray_x tray_y < <(e2e_tray_point)
+e2e_true "the panel counts the move onto the tray icon" \
+  e2e_move_to "${tray_x:-none}" "${tray_y:-none}"
 total=$(e2e_text Form1 lableth)
+e2e_true "the total ($total) has grown past the stored one" test "$total" -gt 4321
 e2e_true "\"&Close\" is chosen from the menu" e2e_choose mnuTrayClose
 e2e_true "\"&Close\" ends the program" e2e_wait_exit 20
 e2e_expect "\"&Close\" writes the total" "$(e2e_ini_value value)" "$total"

@@ -67,9 +67,9 @@ for case in "${CASES[@]}"; do
     e2e_expect "$what: no longer topmost, still shown" \
       "$(e2e_window_field topmost) $(e2e_window_field visible)" "0 1"
   else
-    e2e_true "$what: the panel stays in front of it (watched for 3 s)" \
-      eval '! e2e_wait_for 3 panel_below'
-    e2e_true "$what: and above it in the z-order" panel_above
+    # Each look needs the z-order's answer: a probe that answers nothing puts no window above.
+    e2e_true "$what: the panel stays above it in the z-order (watched for 3 s)" \
+      e2e_stays 3 panel_above
     e2e_true "$what: and topmost" topmost_is 1
   fi
   e2e_true "$what: the full-screen window goes" e2e_wait_for 20 full_screen_gone fs
@@ -81,7 +81,7 @@ done
 e2e_true "a full-screen window covers the left monitor" full_screen fs 12000 left
 e2e_true "the panel goes below it" e2e_wait_for 5 panel_below
 e2e_true "a full-screen window comes forward on the main monitor" full_screen other 4000 main
-e2e_true "the panel stays aside meanwhile (watched for 2 s)" eval '! e2e_wait_for 2 topmost_is 1'
+e2e_true "the panel stays aside meanwhile (watched for 2 s)" e2e_stays 2 topmost_is 0
 e2e_true "the main monitor's window goes" e2e_wait_for 20 full_screen_gone other
 e2e_true "the left monitor's window goes" e2e_wait_for 20 full_screen_gone fs
 e2e_true "the panel is topmost again" e2e_wait_for 5 topmost_is 1

@@ -52,19 +52,19 @@ e2e_true "a panel shown from the tray off every monitor comes back to the corner
 
 # Dragged by the user, it keeps its place across display and work-area changes while a monitor
 # holds it.
-e2e_drag_panel -30 -40 10
+e2e_true "the panel is dragged by the left button" e2e_drag_panel -30 -40 10
 dragged="$(e2e_window_field x),$(e2e_window_field y)"
 e2e_true "the panel was dragged ($dragged)" e2e_panel_near 590 253
 # The probe sends both and returns once the panel has handled them.
-e2e_probe displaychange Form1
-e2e_probe workareachange Form1
+e2e_true "the display change is sent to the dragged panel" e2e_probe displaychange Form1
+e2e_true "the work-area change is sent to the dragged panel" e2e_probe workareachange Form1
 e2e_expect "a dragged panel on screen keeps its place across display and work-area changes" \
   "$(e2e_window_field x),$(e2e_window_field y)" "$dragged"
 
 # Dragged, then lost off every monitor: the next display change brings it back.
 e2e_probe move Form1 -3000 -3000
 e2e_true "the dragged panel is moved off every monitor" e2e_wait_for 5 panel_at -3000 -3000
-e2e_probe displaychange Form1
+e2e_true "the display change is sent to the lost panel" e2e_probe displaychange Form1
 e2e_true "a dragged panel that no monitor holds comes back to the corner" \
   e2e_wait_for 5 panel_at 890 653
 e2e_end

@@ -17,8 +17,11 @@ for ((session = 1; session <= SESSIONS; session++)); do
   if ((session == 2)); then
     e2e_open_dialog || e2e_fail "session $session: the dialog did not open"
   fi
-  e2e_move_to $((200 + session * 61)) $((150 + session * 37))
+  e2e_true "session $session: the panel follows a move" \
+    e2e_move_to $((200 + session * 61)) $((150 + session * 37))
   total=$(e2e_text Form1 lableth)
+  e2e_true "session $session: the file does not hold the total $total yet" \
+    test "$(e2e_ini_value value)" != "$total"
   answer=$(e2e_probe endsession Form1)
   stress_kill
   e2e_expect "session $session: the program lets the session end" "$answer" "queryendsession=1"
@@ -32,9 +35,11 @@ OPTIONS=(nulovat=0 taskbar=0 bbr=1 bbg=2 bbb=3 btr=4 btg=5 btb=6)
 e2e_write_settings value=500 "${OPTIONS[@]}"
 stress_start
 stress_started "the session that does not carry the count over"
-xdotool mousemove 600 500
-sleep 0.3
-e2e_probe endsession Form1 >/dev/null
+e2e_settle_cursor 100 100
+e2e_true "not carried over: the panel follows a move" e2e_move_to 600 500
+e2e_true "not carried over: the total is not 0" test "$(e2e_text Form1 lableth)" -gt 0
+e2e_expect "not carried over: the program lets the session end" "$(e2e_probe endsession Form1)" \
+  queryendsession=1
 stress_kill
 e2e_expect "a count not carried over is stored as 0 at the session's end" "$(e2e_ini | tr '\n' ' ')" \
   "$(e2e_settings_lines value=0 "${OPTIONS[@]}" | tr '\n' ' ')"

@@ -19,10 +19,10 @@ e2e_true "the tray icon is there at start" e2e_wait_for 5 e2e_tray_present
 
 for ((restart = 1; restart <= RESTARTS; restart++)); do
   e2e_probe syscommand Form1 minimize >/dev/null
-  e2e_wait_for 5 e2e_panel_is 0
+  e2e_true "restart $restart: the panel is hidden first" e2e_wait_for 5 e2e_panel_is 0
   e2e_probe traydelete Form1 >/dev/null
   e2e_true "restart $restart: the notification area loses the icon" e2e_wait_for 5 e2e_tray_absent
-  e2e_probe taskbarcreated Form1 >/dev/null
+  e2e_true "restart $restart: \"TaskbarCreated\" is sent" e2e_probe taskbarcreated Form1
   e2e_true "restart $restart: after \"TaskbarCreated\" the icon is back" e2e_wait_for 5 e2e_tray_present
   e2e_tray_click 1
   e2e_true "restart $restart: a left click on it shows the panel" e2e_wait_for 5 e2e_panel_is 1
@@ -31,10 +31,9 @@ done
 
 # "TaskbarCreated" while the icon is there.
 e2e_probe syscommand Form1 minimize >/dev/null
-e2e_wait_for 5 e2e_panel_is 0
-e2e_probe taskbarcreated Form1 >/dev/null
-sleep 0.5
-e2e_true "\"TaskbarCreated\" with the icon in place keeps it" e2e_tray_present
+e2e_true "the panel is hidden first" e2e_wait_for 5 e2e_panel_is 0
+e2e_true "\"TaskbarCreated\" is sent with the icon in place" e2e_probe taskbarcreated Form1
+e2e_true "it keeps the icon (watched for a second)" e2e_stays 1 e2e_tray_present
 e2e_tray_click 1
 e2e_true "and a left click still shows the panel" e2e_wait_for 5 e2e_panel_is 1
 e2e_tray_click 3
@@ -45,8 +44,9 @@ else
   e2e_fail "a right click no longer opens the menu"
 fi
 
-e2e_move_to 700 600
+e2e_true "the panel follows a move" e2e_move_to 700 600
 total=$(e2e_text Form1 lableth)
+e2e_true "the total ($total) has grown past the stored one" test "$total" -gt 2000
 e2e_probe close Form1 >/dev/null
 e2e_true "the program ends when closed" e2e_wait_exit 20
 e2e_expect "the total is saved" "$(e2e_ini_value value)" "$total"
