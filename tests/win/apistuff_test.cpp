@@ -72,18 +72,26 @@ void WriteFile(const std::string& folder, const std::string& lines) {
   std::ofstream(folder + kSettingsFileName, std::ios::binary) << lines;
 }
 
-const std::string kColours = "bbr=0\r\nbbg=191\r\nbbb=0\r\nbtr=120\r\nbtg=50\r\nbtb=0\r\n";
-
-// The start-up's load, with 300 px counted before it (a file another program held at start-up,
-// read at last) and 7 px more while it reads the file: the stored total goes on top of both.
-TEST(ApistuffStartUp, TheFirstReadCountsTheTravelMadeWhileTheFileIsRead) {
+// Each load with the cursor moving 7 px while it reads the file. The start-up's, with 300 px
+// counted before it (a file another program held at start-up, read at last): the stored total
+// goes on top of both. Storno's, after the start-up's read the file and the total became 1000:
+// the file's total, where it holds one.
+TEST(ApistuffLoad, CountsTheTravelMadeWhileTheFileIsRead) {
+  const std::string colours = "bbr=0\r\nbbg=191\r\nbbb=0\r\nbtr=120\r\nbtg=50\r\nbtb=0\r\n";
+  const std::string keptCount = "value=5000\r\nnulovat=1\r\ntaskbar=1\r\n" + colours;
+  const std::string noCount = "nulovat=1\r\ntaskbar=1\r\n" + colours;
   const struct {
     const char* what;
     std::string file;
-    std::int32_t after;
+    bool storno;         // the travel comes during Storno's load, else during the start-up's
+    std::int32_t after;  // the total after the load, once the travel is counted
   } cases[] = {
-      {"a kept count", "value=5000\r\nnulovat=1\r\ntaskbar=1\r\n" + kColours, 5000 + 300 + 7},
-      {"no count stored", "nulovat=1\r\ntaskbar=1\r\n" + kColours, 300 + 7},
+      {"the start-up's, a kept count", keptCount, false, 5000 + 300 + 7},
+      {"the start-up's, no count stored", noCount, false, 300 + 7},
+      {"Storno's, a kept count: the file's total", keptCount, true, 5000},
+      {"Storno's, a count that reads as 0 (its digits are none): 0",
+       "value=abc\r\nnulovat=1\r\n" + colours, true, 0},
+      {"Storno's, no count at all: the travel stays", noCount, true, 1000 + 7},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.what);
@@ -91,39 +99,19 @@ TEST(ApistuffStartUp, TheFirstReadCountsTheTravelMadeWhileTheFileIsRead) {
     const std::string folder = SettingsFolderFrom(temp.path().string());
     WriteFile(folder, c.file);
     TravellingOwner owner(folder);
-    owner.pending = 300;
+    if (c.storno) {
+      ASSERT_TRUE(LoadSettings(owner)) << "the start-up's load";
+      owner.SetTotal(1000);
+    } else {
+      owner.pending = 300;
+    }
     owner.travelling = true;
     StartFile found = StartFile::kNoneMade;
-    ASSERT_TRUE(LoadSettingsAtStart(owner, &found));
+    ASSERT_TRUE(c.storno ? LoadSettings(owner) : LoadSettingsAtStart(owner, &found));
     owner.travelling = false;
-    EXPECT_EQ(found, StartFile::kFound);
-    EXPECT_EQ(owner.Total(), c.after);
-  }
-}
-
-TEST(ApistuffStorno, TakesTheFilesTotalOnlyWhenItHoldsOneAndDropsNoTravel) {
-  const struct {
-    const char* what;
-    std::string file;
-    std::int32_t after;  // the total after Storno's load, once the travel is counted
-  } cases[] = {
-      {"a kept count: the file's total", "value=5000\r\nnulovat=1\r\ntaskbar=1\r\n" + kColours,
-       5000},
-      {"a count that reads as 0 (its digits are none): 0", "value=abc\r\nnulovat=1\r\n" + kColours,
-       0},
-      {"no count at all: the travel stays", "nulovat=1\r\ntaskbar=1\r\n" + kColours, 1000 + 7},
-  };
-  for (const auto& c : cases) {
-    SCOPED_TRACE(c.what);
-    TempFolder temp{"velmora-apistuff-"};
-    const std::string folder = SettingsFolderFrom(temp.path().string());
-    WriteFile(folder, c.file);
-    TravellingOwner owner(folder);
-    ASSERT_TRUE(LoadSettings(owner)) << "the start-up's load";
-    owner.SetTotal(1000);
-    owner.travelling = true;  // Storno: the cursor moves while the file is read again
-    ASSERT_TRUE(LoadSettings(owner)) << "Storno's load";
-    owner.travelling = false;
+    if (!c.storno) {
+      EXPECT_EQ(found, StartFile::kFound);
+    }
     EXPECT_EQ(owner.Total(), c.after);
   }
 }
