@@ -38,7 +38,7 @@ void DisplayStateNotices::Register(HWND window) noexcept {
   Unregister();
   if (calls_.registerFor == nullptr) return;
   registration_ = calls_.registerFor(window, &kConsoleDisplayState, DEVICE_NOTIFY_WINDOW_HANDLE);
-  recipient_ = window;
+  if (registration_ != nullptr) recipient_ = window;
 }
 
 void DisplayStateNotices::Unregister() noexcept {

@@ -37,7 +37,7 @@ class DisplayStateNotices {
   void Register(HWND window) noexcept;
   void Unregister() noexcept;
   // The window the notices go to; null while none are registered.
-  HWND Recipient() const noexcept { return registration_ != nullptr ? recipient_ : nullptr; }
+  HWND Recipient() const noexcept { return recipient_; }
 
  private:
   PowerNoticeCalls calls_;
