@@ -475,9 +475,9 @@ void Form1::WakeIfMoved() noexcept {
 // cursor in a small clip, a hovering pen). The tick's own samples then find the move, and half
 // a second still puts it to sleep again. Input still queued from before the wake changes
 // nothing; input that keeps coming while the tick is awake means the system refused to end the
-// registration, which is asked again.
+// registration, which is asked again at most once a tick period.
 void Form1::OnPointerInput() noexcept {
-  if (tickSchedule_.Mode() != TickMode::kAsleep) return pointerInput_.Stop();
+  if (tickSchedule_.Mode() != TickMode::kAsleep) return pointerInput_.Stop(GetTickCount());
   tickSchedule_.Wake(GetTickCount(), WakeCause::kInput);
   ApplyTickMode();
 }
@@ -498,7 +498,7 @@ void Form1::ApplyTickMode() noexcept {
     tickSchedule_.Wake(GetTickCount(), WakeCause::kSystem);
   }
   const TickMode mode = tickSchedule_.Mode();
-  if (mode != TickMode::kAsleep) pointerInput_.Stop();
+  if (mode != TickMode::kAsleep) pointerInput_.Stop(GetTickCount());
   SetTimerRunning(kTimer1Id, kTimer1Interval, kExact, mode == TickMode::kTicking, tickRunning_);
   // A tick the system would not start again is stood in for by the slow look, on time: the
   // sleep's look may come late. One id for both, and setting it again replaces the timer,
@@ -525,9 +525,13 @@ void Form1::SetTimerRunning(UINT_PTR id, UINT interval, ULONG tolerance, bool wa
   }
 }
 
+// A message of the 10 ms timer is a tick only while that timer runs: KillTimer leaves a
+// WM_TIMER already posted in the queue, and taken once the tick sleeps, a move it found would
+// count as a wake no input announced and keep the tick awake half a minute.
 void Form1::OnTimer(UINT_PTR id) noexcept {
   switch (id) {
     case kTimer1Id:
+      if (!tickRunning_) return;
 #ifdef VELMORA_REPAINT_COUNTER
       ++ticks_;
 #endif

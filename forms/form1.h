@@ -61,6 +61,9 @@ class Form1 final : public Form {
   // What this run knows of the settings file in the folder of Tag: every load reports to it,
   // every save asks it.
   SettingsFileState& SettingsFile() noexcept { return settingsFile_; }
+  // The display's power notice, which the display-off save hears: asked for the panel's window
+  // at Load, ended at unload.
+  const DisplayStateNotices& DisplayNotices() const noexcept { return displayNotices_; }
 
   // Controls, from the top of the stacking order down (Image1 is the window's own mouse area
   // between labelkm and Label1).

@@ -3,10 +3,11 @@
 // sleeps, and the program waits for the pointer's input (and looks now and then) instead. While
 // the session is away the tick is stopped altogether: the cursor cannot be read.
 //
-// Time is measured, never counted in ticks: Windows fires a 10 ms timer at the system timer's
-// resolution, every 15.6 ms by default (about 64 ticks a second), every 10 ms only where some
-// program has raised the resolution (and under Wine). Every call is given the time now, in ms
-// on a clock that wraps round (GetTickCount); the schedule reads only differences.
+// Time is measured, never counted in ticks: Windows fires a 10 ms timer at the timer's
+// resolution, every 15.6 ms (about 64 ticks a second; since Windows 10 2004 whatever other
+// programs do), every 10 ms under Wine and, before 2004, where another program had raised the
+// resolution. Every call is given the time now, in ms on a clock that wraps round
+// (GetTickCount); the schedule reads only differences.
 //
 // The sleep is only as exact as the input that ends it. A wake on the pointer's input comes
 // with the first report of a move, so the next tick counts from the resting point and nothing

@@ -15,11 +15,6 @@ constexpr GUID kConsoleDisplayState = {
     0x6fe69556, 0x704a, 0x47a0, {0x8f, 0x24, 0xc2, 0x8d, 0x93, 0x6f, 0xda, 0x47}};
 constexpr DWORD kDisplayOff = 0;
 
-using RegisterProc = HPOWERNOTIFY(WINAPI*)(HANDLE, LPCGUID, DWORD);
-using UnregisterProc = BOOL(WINAPI*)(HPOWERNOTIFY);
-
-HMODULE User32() noexcept { return GetModuleHandleW(L"user32.dll"); }
-
 }  // namespace
 
 bool DisplayTurnedOff(const POWERBROADCAST_SETTING* setting) noexcept {
@@ -32,21 +27,25 @@ bool DisplayTurnedOff(const POWERBROADCAST_SETTING* setting) noexcept {
   return state == kDisplayOff;
 }
 
+PowerNoticeCalls User32PowerNoticeCalls() noexcept {
+  const HMODULE user32 = GetModuleHandleW(L"user32.dll");
+  return {ProcFrom<PowerNoticeCalls::RegisterProc>(user32, "RegisterPowerSettingNotification"),
+          ProcFrom<PowerNoticeCalls::UnregisterProc>(user32, "UnregisterPowerSettingNotification")};
+}
+
+// For the window itself (DEVICE_NOTIFY_WINDOW_HANDLE): the notice arrives as WM_POWERBROADCAST.
 void DisplayStateNotices::Register(HWND window) noexcept {
   Unregister();
-  const auto registerFor =
-      ProcFrom<RegisterProc>(User32(), "RegisterPowerSettingNotification");
-  if (registerFor != nullptr) {
-    registration_ = registerFor(window, &kConsoleDisplayState, DEVICE_NOTIFY_WINDOW_HANDLE);
-  }
+  if (calls_.registerFor == nullptr) return;
+  registration_ = calls_.registerFor(window, &kConsoleDisplayState, DEVICE_NOTIFY_WINDOW_HANDLE);
+  if (registration_ != nullptr) recipient_ = window;
 }
 
 void DisplayStateNotices::Unregister() noexcept {
   if (registration_ == nullptr) return;
-  const auto unregister =
-      ProcFrom<UnregisterProc>(User32(), "UnregisterPowerSettingNotification");
-  if (unregister != nullptr) unregister(registration_);
+  if (calls_.unregister != nullptr) calls_.unregister(registration_);
   registration_ = nullptr;
+  recipient_ = nullptr;
 }
 
 }  // namespace velmora

@@ -1,6 +1,8 @@
 // The pointer's raw input, which wakes the sleeping tick. See pointer_input.h.
 #include "system/pointer_input.h"
 
+#include "system/panel_timers.h"
+
 namespace velmora {
 
 namespace {
@@ -46,10 +48,18 @@ bool PointerInput::Listen(HWND window) noexcept {
   return false;
 }
 
+void PointerInput::Stop(DWORD now) noexcept {
+  // Unsigned difference: right across the clock's wrap.
+  if (refused_ && now - refusedAt_ < kTimer1Interval) return;
+  Stop();
+  if (refused_) refusedAt_ = now;
+}
+
 void PointerInput::Stop() noexcept {
   if (!listening_) return;
   // A removal names no window, or the call fails.
-  if (!RegisterDevices(devices_, RIDEV_REMOVE, nullptr)) return;
+  refused_ = !RegisterDevices(devices_, RIDEV_REMOVE, nullptr);
+  if (refused_) return;
   listening_ = false;
   devices_ = 0;
 }

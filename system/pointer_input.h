@@ -22,8 +22,12 @@ class PointerInput {
   // awake).
   bool Listen(HWND window) noexcept;
   // Ends the registration; WM_INPUT still queued may arrive after it. A removal the system
-  // refuses leaves it listening: the input keeps coming, and the next Stop (at the next
-  // WM_INPUT while the tick is awake) tries again.
+  // refuses leaves it listening: the input keeps coming, and a Stop at the next WM_INPUT while
+  // the tick is awake asks again, but not before a tick period (kTimer1Interval) has passed
+  // since the refusal by the clock `now` (GetTickCount, ms): a 1,000 Hz mouse would otherwise
+  // make a failing kernel call at every report for as long as the refusal lasts.
+  void Stop(DWORD now) noexcept;
+  // The same, asked whenever the last refusal was: the program's end.
   void Stop() noexcept;
   bool Listening() const noexcept { return listening_; }
 
@@ -33,6 +37,8 @@ class PointerInput {
   RegisterProc register_;
   bool listening_ = false;
   UINT devices_ = 0;  // how many of the devices below are registered
+  bool refused_ = false;  // the last removal was refused, at refusedAt_
+  DWORD refusedAt_ = 0;
 };
 
 }  // namespace velmora

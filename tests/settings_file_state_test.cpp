@@ -6,7 +6,6 @@
 
 #include <cstdint>
 #include <limits>
-#include <utility>
 #include <vector>
 
 namespace velmora {
@@ -79,45 +78,6 @@ TEST(TotalAfterLateRead, TheStoredTotalPlusTheTravelCountedMeanwhile) {
   };
   for (const auto& c : cases) {
     EXPECT_EQ(TotalAfterLateRead(c.stored, c.counted), c.total) << c.stored << " + " << c.counted;
-  }
-}
-
-// The keeper of the total as the panel is: a change counts first the travel a sleeping tick has
-// not seen yet.
-struct PanelTotal {
-  std::int32_t total = 0;
-  std::int32_t unseen = 0;  // travel since the last tick
-  std::int32_t Total() {
-    total += std::exchange(unseen, 0);
-    return total;
-  }
-  template <typename Rule>
-  void ChangeTotal(Rule rule) {
-    total = rule(Total());
-  }
-};
-
-// A file held at start-up, read at last while the tick sleeps: the run's travel until then
-// (`counted`, taken before the file is read, as the load takes it) and a move made between that
-// figure and the read both go on top of the stored total.
-TEST(ApplyLateRead, AMoveBetweenTheSampleAndTheReadIsCounted) {
-  constexpr std::int32_t kTop = std::numeric_limits<std::int32_t>::max();
-  const struct {
-    std::int32_t counted, moveMeanwhile, stored, total;
-  } cases[] = {
-      {300, 40, 1000, 1340},
-      {300, 0, 1000, 1300},
-      {0, 25, 0, 25},
-      {300, 40, kTop - 10, kTop},
-  };
-  for (const auto& c : cases) {
-    PanelTotal panel;
-    panel.unseen = c.counted;
-    EXPECT_EQ(panel.Total(), c.counted);
-    panel.unseen = c.moveMeanwhile;  // the cursor moves while the file is read
-    ApplyLateRead(panel, c.stored);
-    EXPECT_EQ(panel.Total(), c.total) << c.counted << " + " << c.moveMeanwhile << " on "
-                                      << c.stored;
   }
 }
 

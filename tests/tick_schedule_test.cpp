@@ -18,8 +18,9 @@ constexpr std::uint32_t kHalfASecond = 500;
 constexpr std::uint32_t kHalfAMinute = 30000;
 constexpr std::uint32_t kFiveMinutes = 300000;
 
-// The two tick lengths a 10 ms timer has on Windows: 10 ms where the system timer's resolution
-// was raised (and under Wine), 15.625 ms at its default.
+// The two tick lengths a 10 ms timer has: 15.625 ms at Windows' default resolution (since
+// Windows 10 2004 whatever other programs do), 10 ms under Wine and on older Windows where
+// another program raised the resolution.
 constexpr double kTickLengths[] = {10.0, 15.625};
 // Where the millisecond clock starts: at 0, and 0.2 s before it wraps round (49.7 days).
 constexpr std::uint32_t kClockStarts[] = {0, 0xFFFFFFFFu - 200};

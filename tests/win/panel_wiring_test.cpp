@@ -1,8 +1,9 @@
 // The panel as the program's start-up makes it (Form1::Load with the shipped save period, in a
 // first run: no settings file yet), driven by the messages Windows sends it: a display that
-// turns off saves a total that grew, a move to a monitor of another DPI lays the panel out
-// again, and a reset while the tick sleeps counts the move it owes before it sets the new
-// total. The expected figures are the design's, worked out by hand.
+// turns off saves a total that grew, and its notice is asked for the panel's window until the
+// end; a move to a monitor of another DPI lays the panel out again; a reset while the tick
+// sleeps counts the move it owes before it sets the new total; a timer message left from before
+// the sleep is no tick. The expected figures are the design's, worked out by hand.
 #include <windows.h>
 
 #include <gtest/gtest.h>
@@ -74,6 +75,18 @@ LRESULT Ticks() {
                       kTickCount, 0);
 }
 
+// Runs the loop until the tick sleeps: the half second of rest it sleeps after, then until the
+// test build's tick count stands still (the 32-bit build counts nothing: its rest is the same).
+bool WaitForTheSleep() {
+  Pump(700);
+  for (int look = 0; look < 10; ++look) {
+    const LRESULT before = Ticks();
+    Pump(300);
+    if (Ticks() == before) return true;
+  }
+  return false;
+}
+
 int FontHeight(HWND control) {
   LOGFONTW font = {};
   const auto handle = reinterpret_cast<HFONT>(SendMessageW(control, WM_GETFONT, 0, 0));
@@ -97,6 +110,8 @@ class PanelWiring : public ::testing::Test {
   }
   static void TearDownTestSuite() {
     GetForm1().Unload();
+    EXPECT_EQ(GetForm1().DisplayNotices().Recipient(), nullptr)
+        << "the display-state notice outlived the panel's window";
     MSG quit = {};
     while (PeekMessageW(&quit, nullptr, WM_QUIT, WM_QUIT, PM_REMOVE)) {
     }
@@ -104,27 +119,49 @@ class PanelWiring : public ::testing::Test {
   }
 };
 
-// First, while the tick still sleeps after half a second still (a move no input announced keeps
-// it awake for long after). The reset comes with no message between it and the move: no look
-// has seen the move, and no tick.
+// The tests that need the tick asleep come first, the cursor where the suite's start put it: a
+// move no input announced (SetCursorPos) keeps the tick awake for long after.
+//
+// KillTimer leaves a WM_TIMER already posted in the queue: one that comes once the tick sleeps
+// is no tick. Here it comes after a move that is undone before any look: it shows no new point
+// and counts nothing, and the tick sleeps on (a move it had taken would have woken it as one no
+// input announced, for half a minute, and the way back would have been counted too). It leaves
+// the cursor at its resting point, where the suite's start put it, for the next test.
+TEST_F(PanelWiring, ATimerMessageLeftFromBeforeTheSleepIsNoTick) {
+  Form1& panel = GetForm1();
+  ASSERT_TRUE(MoveAndWait(300, 300)) << "the panel never showed the cursor's point";
+  ASSERT_TRUE(WaitForTheSleep()) << "the tick did not sleep with the cursor at rest";
+  // A panel at rest shows the exact total (a read of it would paint the labels again, and a tick
+  // within the next 33 ms would not).
+  const std::string total = TextOf(panel.lableth.hWnd());
+  const LRESULT ticks = Ticks();
+  SetCursorPos(300, 450);
+  SendMessageW(panel.hWnd(), WM_TIMER, kTimer1Id, 0);
+  EXPECT_EQ(TextOf(panel.er.hWnd()), "300 x 300") << "the stale timer message ticked";
+  SetCursorPos(300, 300);
+  Pump(400);  // the looks of the sleep find the cursor at its resting point
+  EXPECT_EQ(Ticks(), ticks) << "the tick woke";
+  EXPECT_EQ(std::to_string(panel.Total()), total);
+}
+
+// The reset comes with no message between it and the move: no look has seen the move, and no
+// tick.
 TEST_F(PanelWiring, AResetWhileTheTickSleepsCountsTheOwedMoveBeforeIt) {
   ASSERT_TRUE(MoveAndWait(300, 300)) << "the panel never showed the cursor's point";
-  // The rest the tick sleeps after (half a second), then until the test build's tick count
-  // stands still (the 32-bit build counts nothing: its rest is the same).
-  Pump(700);
-  bool asleep = false;
-  for (int look = 0; look < 10 && !asleep; ++look) {
-    const LRESULT before = Ticks();
-    Pump(300);
-    asleep = Ticks() == before;
-  }
-  ASSERT_TRUE(asleep) << "the tick did not sleep with the cursor at rest";
+  ASSERT_TRUE(WaitForTheSleep()) << "the tick did not sleep with the cursor at rest";
   SetCursorPos(300, 700);  // 400 px the tick owes
   GetForm1().SetTotal(5000);
   EXPECT_EQ(GetForm1().Total(), 5000);
   Pump(300);  // the ticks that follow find the cursor where the reset's sample left it
   EXPECT_EQ(GetForm1().Total(), 5000) << "the move made before the reset was counted after it";
   EXPECT_EQ(TextOf(GetForm1().lableth.hWnd()), "5000");
+}
+
+// The display-off save hears the display's notice only where it is asked for the panel's window
+// (the notice's GUID and kind: display_state_test.cpp); the panel's end gives it up
+// (TearDownTestSuite).
+TEST_F(PanelWiring, TheDisplayStateNoticeIsAskedForThePanelsWindow) {
+  EXPECT_EQ(GetForm1().DisplayNotices().Recipient(), GetForm1().hWnd());
 }
 
 // The tick runs: the panel has just shown a point, and no rest of half a second followed. A read
