@@ -125,6 +125,7 @@ class PanelSettings final : public SettingsOwner, public DialogPanel {
   }
   SettingsFields& Fields() noexcept override { return fields_; }
   ColourTargets& Colours() noexcept override { return colours_; }
+  void ApplySettings(SettingsMoment moment) noexcept override { panel_.ApplySettings(moment); }
 
   HWND hWnd() const noexcept override { return panel_.hWnd(); }
   void ShowCurrentTotal() noexcept override { panel_.ShowCurrentTotal(); }
@@ -345,9 +346,8 @@ bool Form1::Form_Load() noexcept {
   SetTag(FindSettingsFolder());
   if (!LoadForm2(gPanelSettings)) return false;
   StartFile startFile = StartFile::kFound;
-  if (!LoadSettingsAtStart(gPanelSettings, &startFile)) {
-    SetSlowTimer(Form::hWnd(), kLoadRetryTimerId, kLoadRetryInterval, kLoadRetryTolerance);
-  }
+  const bool read = LoadSettingsAtStart(gPanelSettings, &startFile);
+  if (!read) SetSlowTimer(Form::hWnd(), kLoadRetryTimerId, kLoadRetryInterval, kLoadRetryTolerance);
   lastState_ = static_cast<std::int16_t>(
       WindowState() == kStateMinimized ? kStateNormal : WindowState());
   SetCaption(Caption() + VersionText());
@@ -363,9 +363,24 @@ bool Form1::Form_Load() noexcept {
   ShowInCorner();
   // A run without the user's file (a first run) shows the panel whatever the default file
   // says: its balloon may be filed away unseen (Do not disturb, a full-screen program), and the
-  // program would seem not to have started. The next run starts hidden as the file says.
-  if (GetForm2().Check2.Value() == 1 && startFile == StartFile::kFound) Hide();
+  // program would seem not to have started. The next run starts hidden as the file says. A file
+  // held all through the start-up says nothing yet (the fields hold the defaults): the panel
+  // shows, as it does when the file lets the start-up read it and says to show it.
+  if (GetForm2().Check2.Value() == 1 && startFile == StartFile::kFound && read) Hide();
   return true;
+}
+
+// The one place where the settings act on the windows at once: after every load that filled the
+// fields (apistuff's loads: the start-up's, the late read, Storno) and after the dialog's Ok. A
+// setting that acts at once adds its line here; one read at a moment of its own (Check2 "start
+// hidden" at the start-up, Check1 "keep the count" at a save) reads its control there instead.
+// The colours take effect at a load (a component that does not fit stops the painting there, as
+// the file is read) and never at Ok: a colour Ok stored shows at the next start or Storno, or at
+// once through "<>" (Command7).
+void Form1::ApplySettings(SettingsMoment moment) noexcept {
+  if (moment == SettingsMoment::kLoad) {
+    ApplyColours(gPanelSettings.Fields(), gPanelSettings.Colours(), ComponentOverflow::kStop);
+  }
 }
 
 // Shut-down: the icon and the hook go first, then the settings are saved while Form2 still

@@ -5,6 +5,7 @@
 
 #include <cstdint>
 
+#include "forms/apistuff.h"
 #include "odometer/readout_pace.h"
 #include "odometer/tick_schedule.h"
 #include "odometer/travel.h"
@@ -61,6 +62,8 @@ class Form1 final : public Form {
   // What this run knows of the settings file in the folder of Tag: every load reports to it,
   // every save asks it.
   SettingsFileState& SettingsFile() noexcept { return settingsFile_; }
+  // Whatever the settings do to the windows at once (see form1.cpp).
+  void ApplySettings(SettingsMoment moment) noexcept;
 
   // Controls, from the top of the stacking order down (Image1 is the window's own mouse area
   // between labelkm and Label1).
