@@ -367,6 +367,7 @@ bool Form1::Form_Load() noexcept {
   // held all through the start-up says nothing yet (the fields hold the defaults): the panel
   // shows, as it does when the file lets the start-up read it and says to show it.
   if (GetForm2().Check2.Value() == 1 && startFile == StartFile::kFound && read) Hide();
+  startedUp_ = true;
   return true;
 }
 
@@ -396,6 +397,7 @@ void Form1::Form_Unload() noexcept {
   RemoveTrayIcon();
   SaveOnTheWayOut();
   pointerInput_.Stop();  // after the last tick, which may have asked for it again
+  RemovePropW(Form::hWnd(), kStartedPropertyName);  // a window's properties go before it does
   UnloadFf();
   UnloadForm2();
 }
@@ -413,6 +415,12 @@ void Form1::Timer1_Timer() noexcept {
   // Outside the 10 ms timer (a sample for a save, the look standing in for the timer) the timer
   // may be off while the schedule wants it.
   if (tickSchedule_.Mode() != TickMode::kTicking || !tickRunning_) ApplyTickMode();
+  // The first tick after the start-up says that the start-up is over (kStartedPropertyName),
+  // once its readouts are on the labels: another process may read them the moment it is set.
+  if (startedUp_ && !saidStarted_) {
+    const HANDLE yes = reinterpret_cast<HANDLE>(1);
+    saidStarted_ = SetPropW(Form::hWnd(), kStartedPropertyName, yes) != FALSE;
+  }
 }
 
 // One tick now, outside the timer: it counts the travel no tick has seen yet, that of a sleeping

@@ -150,6 +150,8 @@ class Form1 final : public Form {
   // The user has dragged the panel from its corner: it keeps that place while a monitor holds it.
   bool dragged_ = false;
   UINT showPanelMessage_ = 0;
+  bool startedUp_ = false;    // Form_Load has ended
+  bool saidStarted_ = false;  // the window carries kStartedPropertyName
 #ifdef VELMORA_REPAINT_COUNTER
   UINT repaintCountMessage_ = 0;
   UINT tickCountMessage_ = 0;

@@ -391,19 +391,13 @@ e2e_same_count() {
   fi
 }
 
-# Waits until the panel exists (shown or hidden) and its start-up is over: the first tick, which
-# comes only after the whole start-up, has replaced the coordinates label's placeholder. A
-# panel that starts hidden shows no readouts: its start-up is over once the tray icon is there
-# and the panel is hidden in the bottom-right corner (the start-up places it there, then hides
-# it as its last step; before that it is hidden at the place it was made). A window
+# Waits until the panel exists (shown or hidden) and its start-up is over, as the program says
+# it: the first tick after its whole start-up marks the panel's window "Velmora.Started" (the
+# probe's "started"), whatever the settings show or hide (the panel, a label, a colour). A window
 # that does not come (or a start-up that does not end) fails the test and ends it, saying why:
 # nothing after it would test the program.
-# Judged by the probe's texts, never by its exit code (see e2e_window_exists): the label holds
-# a point ("X x Y"), or the hidden panel's "visible" is 0 and its corner stands in the screen's.
-e2e_started() {
-  [[ "$(e2e_text Form1 er)" =~ ^-?[0-9]+\ x\ -?[0-9]+$ ]] ||
-    { e2e_tray_present && e2e_panel_is 0 && e2e_panel_in_corner; }
-}
+# Judged by the probe's text, never by its exit code (see e2e_window_exists).
+e2e_started() { [ "$(e2e_probe started Form1)" = started ]; }
 # e2e_window_exists [FORM]: a window of FORM (the panel) exists, as the probe's answer says it:
 # in a wine virtual desktop the probe's exit code is always 0.
 e2e_window_exists() { [ "$(e2e_probe wait "${1:-Form1}" 0)" = present ]; }
