@@ -651,11 +651,13 @@ e2e_start_with_dialog() {
 
 # e2e_shot NAME [WHAT...]: the screen as $E2E_SHOTS/NAME.png. With WHATs (a form's name, "menu"
 # for the open pop-up menu, "msgbox" for the open message box, "tray" for Wine's tray window),
-# also NAME.crop: the rectangle around them, "WxH+X+Y" with a margin of 4 pixels, which
-# tools/screenshots cuts out for docs/screenshots.
+# also NAME.crop: the rectangle around them, "WxH+X+Y", which tools/screenshots cuts out for
+# docs/screenshots. One form's window alone is cut to the window itself, frame and all, with no
+# slice of what lies around it; anything else with a margin of 4 pixels.
 e2e_shot() {
-  local name=$1 what rect x y w h left=99999 top=99999 right=0 bottom=0
+  local name=$1 what rect x y w h left=99999 top=99999 right=0 bottom=0 margin=4
   shift
+  [ $# -eq 1 ] && [[ $1 == Form* ]] && margin=0
   rm -f "$E2E_SHOTS/$name.crop"
   for what in "$@"; do
     if [ "$what" = tray ]; then
@@ -671,10 +673,19 @@ e2e_shot() {
   done
   import -window root "$E2E_SHOTS/$name.png" 2>/dev/null
   if (($#)); then
-    ((left = left < 4 ? 0 : left - 4, top = top < 4 ? 0 : top - 4, right += 4, bottom += 4))
+    ((left = left < margin ? 0 : left - margin, top = top < margin ? 0 : top - margin,
+      right += margin, bottom += margin))
     echo "$((right - left))x$((bottom - top))+$left+$top" >"$E2E_SHOTS/$name.crop"
     [ -f "$E2E_ROOT/docs/screenshots/$name.png" ] && e2e_docs_picture_current "$name"
   fi
+}
+
+# e2e_wine_frames: wine draws every window's frame itself (the caption, its icon and close box),
+# as Windows shows it, where no window manager runs on the Xvfb screen to draw one. Before
+# e2e_start, in the scripts that take a docs picture of a window with a caption; the others keep
+# Wine's default (no frame drawn). The windows' rectangles are the same either way.
+e2e_wine_frames() {
+  e2e_reg add 'HKCU\Software\Wine\X11 Driver' /v Decorated /d N /f >/dev/null
 }
 
 # e2e_docs_picture_current NAME: docs/screenshots/NAME.png is this run's shot cut as
