@@ -46,13 +46,13 @@ class SettingsOwner {
 
 // The Windows directory with one trailing backslash, for Form1's Tag.
 std::string FindSettingsFolder();
-// Reads the settings file into the fields and the total, then has the owner apply the settings
-// when the load filled the fields (a file that could not be read fills nothing and applies
-// nothing); what it made of the file goes to the owner's File. The first load that reads the file (the start-up's, or a
-// later one when another program held the file at start-up) sets the total to the stored one
-// plus the travel counted until then, when the count is kept. While no load has read the file,
-// the fields hold the default file's values and the saves are refused. True once a load has read the
-// file. `wroteDefaults`, when given, tells whether the load wrote the default file.
+// Reads the settings file into the fields and the total, then has the owner apply the settings when
+// the load filled the fields (a file that could not be read fills nothing and applies nothing);
+// what it made of the file goes to the owner's File. The first load that reads the file (the
+// start-up's, or a later one when another program held the file at start-up) sets the total to the
+// stored one plus the travel counted until then, when the count is kept. While no load has read the
+// file, the fields hold the default file's values and the saves are refused. True once a load has
+// read the file. `wroteDefaults`, when given, tells whether the load wrote the default file.
 bool LoadSettings(SettingsOwner& owner, bool* wroteDefaults = nullptr);
 // What the start-up found of the settings file.
 enum class StartFile {
@@ -62,8 +62,8 @@ enum class StartFile {
 };
 // The start-up's LoadSettings, the first load: the fields take the default file's values first
 // (SetDefaultFields), and a file that another program holds is tried again for about two seconds.
-// The settings are applied either way, the file's or, while it is held, the defaults. True once
-// it was read; `found` tells what it found.
+// The settings are applied either way, the file's or, while it is held, the defaults. True once it
+// was read; `found` tells what it found.
 bool LoadSettingsAtStart(SettingsOwner& owner, StartFile* found);
 // Writes the settings file; false when it could not be written (the old file is then kept) or
 // when the fields hold only their start values because the start-up load could not read the

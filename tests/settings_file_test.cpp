@@ -285,9 +285,9 @@ TEST_F(SettingsFileTest, LoadStopsTheColoursAtAnOverflow) {
   EXPECT_EQ(colours_.painted[1].first, ColourTarget::kBackgroundSwatch);
 }
 
-// No file, and none can be made (here its folder is missing; on Windows also a read-only
-// folder): the fields take exactly the values the default file would give them. Saving fails while the folder cannot be written, and once it
-// can, writes the default file.
+// No file, and none can be made (here its folder is missing; on Windows also a read-only folder):
+// the fields take exactly the values the default file would give them. Saving fails while the
+// folder cannot be written, and once it can, writes the default file.
 TEST_F(SettingsFileTest, NoFileThatCanBeMadeReadsAsTheDefaultFile) {
   PlainFields fromFile{{0, 0}, {"1", "2", "3", "4", "5", "6"}};
   std::int32_t fromFileDistance = 42;

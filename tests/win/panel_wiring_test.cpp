@@ -1,8 +1,8 @@
 // The panel as the program's start-up makes it (Form1::Load with the shipped save period, in a
 // first run: no settings file yet), driven by the messages Windows sends it: the first tick says
-// that the start-up is over, a display that turns off saves a total that grew, a move to a
-// monitor of another DPI lays the panel out again, and a reset while the tick sleeps counts the
-// move it owes before it sets the new total. The expected figures are the design's, worked out by hand.
+// that the start-up is over, a display that turns off saves a total that grew, a move to a monitor
+// of another DPI lays the panel out again, and a reset while the tick sleeps counts the move it
+// owes before it sets the new total. The expected figures are the design's, worked out by hand.
 #include <windows.h>
 
 #include <gtest/gtest.h>
