@@ -19,7 +19,9 @@
 // window are gone before it is destroyed; every way the program ends (tray "Close", WM_CLOSE,
 // the end of the Windows session) goes through Form_Unload, which saves the settings; a label
 // is repainted only when its text changes, at a human rate while the cursor moves (ReadoutPace)
-// and never while its window is hidden.
+// and never while its window is hidden; whatever the settings do to the windows at once is done
+// by ApplySettings alone; the start-up is over, for other processes, once the window carries
+// kStartedPropertyName.
 #include "forms/form1.h"
 
 #include <windowsx.h>
@@ -338,10 +340,10 @@ LRESULT Form1::WindowProc(UINT message, WPARAM wParam, LPARAM lParam) noexcept {
 }
 
 // Start-up, in this order: settings folder, Form2 (created hidden: its controls hold the
-// settings fields), settings (which apply the colours), LastState, captions with the version,
-// ff with the tray menu, tray icon and hook, tip, the first run's balloon, first cursor sample,
-// placement, and hiding when the user's file says to start hidden. False when Form2 or ff
-// cannot be created.
+// settings fields), settings (which take effect through ApplySettings), LastState, captions with
+// the version, ff with the tray menu, tray icon and hook, tip, the first run's balloon, first
+// cursor sample, placement, and hiding when the user's file says to start hidden. False when
+// Form2 or ff cannot be created.
 bool Form1::Form_Load() noexcept {
   SetTag(FindSettingsFolder());
   if (!LoadForm2(gPanelSettings)) return false;
