@@ -19,7 +19,6 @@ namespace {
 
 // LoadSettings, with what the load made of the file.
 LoadResult LoadAndTell(SettingsOwner& owner, bool* wroteDefaults) {
-  ColourTargets& colours = owner.Colours();
   SettingsFileState& file = owner.File();
   // Until a load has read the file, the travel counted so far is this run's alone (none at the
   // start-up's first load): once read, it goes on top of the stored total, which is 0 when the
@@ -28,8 +27,8 @@ LoadResult LoadAndTell(SettingsOwner& owner, bool* wroteDefaults) {
   const bool firstRead = file.Source() == FieldsSource::kStartValues;
   const std::int32_t counted = owner.Total();
   std::int32_t stored = firstRead ? 0 : counted;
-  const LoadResult result = LoadSettings(owner.Folder(), owner.Fields(), stored, colours,
-                                         UserDecimalSeparator(), wroteDefaults);
+  const LoadResult result =
+      LoadSettings(owner.Folder(), owner.Fields(), stored, UserDecimalSeparator(), wroteDefaults);
   if (firstRead) {
     if (result != LoadResult::kNotRead) owner.ApplyLateRead(stored);
   } else if (stored != counted) {
@@ -38,10 +37,7 @@ LoadResult LoadAndTell(SettingsOwner& owner, bool* wroteDefaults) {
     owner.SetTotal(stored);
   }
   file.Loaded(result, stored);
-  // Fields that no load has filled hold no colour texts, which paint black on black.
-  if (file.Source() != FieldsSource::kSettingsFile) {
-    ApplyDefaultColours(colours, UserDecimalSeparator());
-  }
+  if (result != LoadResult::kNotRead) owner.ApplySettings(SettingsMoment::kLoad);
   return result;
 }
 
@@ -53,6 +49,7 @@ bool LoadSettings(SettingsOwner& owner, bool* wroteDefaults) {
 }
 
 bool LoadSettingsAtStart(SettingsOwner& owner, StartFile* found) {
+  SetDefaultFields(owner.Fields(), UserDecimalSeparator());
   bool wrote = false;
   bool noneMade = false;
   const auto attempt = [&owner, &wrote, &noneMade] {
@@ -66,6 +63,8 @@ bool LoadSettingsAtStart(SettingsOwner& owner, StartFile* found) {
   };
   const bool read =
       RetryWhileHeld(attempt, kStartLoadPatience, kStartLoadPause) == FileTry::kDone;
+  // A held file filled nothing: the panel shows the defaults the fields hold until a load reads it.
+  if (!read) owner.ApplySettings(SettingsMoment::kLoad);
   if (found != nullptr) {
     *found = wrote ? StartFile::kWroteDefaults
                    : noneMade ? StartFile::kNoneMade : StartFile::kFound;

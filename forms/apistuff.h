@@ -14,6 +14,13 @@
 
 namespace velmora {
 
+// When the settings act on the windows.
+enum class SettingsMoment {
+  kLoad,  // a load filled the fields: the start-up's (the defaults when it could not read the
+          // file), a late read, Storno
+  kOk,    // the dialog's Ok wrote them
+};
+
 // What the routines work on; the panel implements it (forms/form1.cpp), which owns all of it.
 class SettingsOwner {
  public:
@@ -29,6 +36,9 @@ class SettingsOwner {
   virtual void ApplyLateRead(std::int32_t stored) noexcept = 0;
   virtual SettingsFields& Fields() noexcept = 0;
   virtual ColourTargets& Colours() noexcept = 0;
+  // Whatever the settings do to the windows at once, done in one place (Form1::ApplySettings):
+  // every load that filled the fields calls it here, and the dialog's Ok.
+  virtual void ApplySettings(SettingsMoment moment) noexcept = 0;
 
  protected:
   ~SettingsOwner() = default;
@@ -36,12 +46,13 @@ class SettingsOwner {
 
 // The Windows directory with one trailing backslash, for Form1's Tag.
 std::string FindSettingsFolder();
-// Reads the settings file into the fields and the total and applies the colours; what it made
-// of the file goes to the owner's File. The first load that reads the file (the start-up's, or a
-// later one when another program held the file at start-up) sets the total to the stored one
-// plus the travel counted until then, when the count is kept. While no load has read the file,
-// the colours are the default file's and the saves are refused. True once a load has read the
-// file. `wroteDefaults`, when given, tells whether the load wrote the default file.
+// Reads the settings file into the fields and the total, then has the owner apply the settings when
+// the load filled the fields (a file that could not be read fills nothing and applies nothing);
+// what it made of the file goes to the owner's File. The first load that reads the file (the
+// start-up's, or a later one when another program held the file at start-up) sets the total to the
+// stored one plus the travel counted until then, when the count is kept. While no load has read the
+// file, the fields hold the default file's values and the saves are refused. True once a load has
+// read the file. `wroteDefaults`, when given, tells whether the load wrote the default file.
 bool LoadSettings(SettingsOwner& owner, bool* wroteDefaults = nullptr);
 // What the start-up found of the settings file.
 enum class StartFile {
@@ -49,8 +60,10 @@ enum class StartFile {
   kWroteDefaults,  // none: this run wrote the default file
   kNoneMade,       // none, and none could be made (a folder that may not be written)
 };
-// The start-up's LoadSettings: a file that another program holds is tried again for about two
-// seconds. True once it was read; `found` tells what it found.
+// The start-up's LoadSettings, the first load: the fields take the default file's values first
+// (SetDefaultFields), and a file that another program holds is tried again for about two seconds.
+// The settings are applied either way, the file's or, while it is held, the defaults. True once it
+// was read; `found` tells what it found.
 bool LoadSettingsAtStart(SettingsOwner& owner, StartFile* found);
 // Writes the settings file; false when it could not be written (the old file is then kept) or
 // when the fields hold only their start values because the start-up load could not read the

@@ -19,7 +19,9 @@
 // window are gone before it is destroyed; every way the program ends (tray "Close", WM_CLOSE,
 // the end of the Windows session) goes through Form_Unload, which saves the settings; a label
 // is repainted only when its text changes, at a human rate while the cursor moves (ReadoutPace)
-// and never while its window is hidden.
+// and never while its window is hidden; whatever the settings do to the windows at once is done
+// by ApplySettings alone; the start-up is over, for other processes, once the window carries
+// kStartedPropertyName.
 #include "forms/form1.h"
 
 #include <windowsx.h>
@@ -125,6 +127,7 @@ class PanelSettings final : public SettingsOwner, public DialogPanel {
   }
   SettingsFields& Fields() noexcept override { return fields_; }
   ColourTargets& Colours() noexcept override { return colours_; }
+  void ApplySettings(SettingsMoment moment) noexcept override { panel_.ApplySettings(moment); }
 
   HWND hWnd() const noexcept override { return panel_.hWnd(); }
   void ShowCurrentTotal() noexcept override { panel_.ShowCurrentTotal(); }
@@ -337,17 +340,16 @@ LRESULT Form1::WindowProc(UINT message, WPARAM wParam, LPARAM lParam) noexcept {
 }
 
 // Start-up, in this order: settings folder, Form2 (created hidden: its controls hold the
-// settings fields), settings (which apply the colours), LastState, captions with the version,
-// ff with the tray menu, tray icon and hook, tip, the first run's balloon, first cursor sample,
-// placement, and hiding when the user's file says to start hidden. False when Form2 or ff
-// cannot be created.
+// settings fields), settings (which take effect through ApplySettings), LastState, captions with
+// the version, ff with the tray menu, tray icon and hook, tip, the first run's balloon, first
+// cursor sample, placement, and hiding when the user's file says to start hidden. False when
+// Form2 or ff cannot be created.
 bool Form1::Form_Load() noexcept {
   SetTag(FindSettingsFolder());
   if (!LoadForm2(gPanelSettings)) return false;
   StartFile startFile = StartFile::kFound;
-  if (!LoadSettingsAtStart(gPanelSettings, &startFile)) {
-    SetSlowTimer(Form::hWnd(), kLoadRetryTimerId, kLoadRetryInterval, kLoadRetryTolerance);
-  }
+  const bool read = LoadSettingsAtStart(gPanelSettings, &startFile);
+  if (!read) SetSlowTimer(Form::hWnd(), kLoadRetryTimerId, kLoadRetryInterval, kLoadRetryTolerance);
   lastState_ = static_cast<std::int16_t>(
       WindowState() == kStateMinimized ? kStateNormal : WindowState());
   SetCaption(Caption() + VersionText());
@@ -363,9 +365,25 @@ bool Form1::Form_Load() noexcept {
   ShowInCorner();
   // A run without the user's file (a first run) shows the panel whatever the default file
   // says: its balloon may be filed away unseen (Do not disturb, a full-screen program), and the
-  // program would seem not to have started. The next run starts hidden as the file says.
-  if (GetForm2().Check2.Value() == 1 && startFile == StartFile::kFound) Hide();
+  // program would seem not to have started. The next run starts hidden as the file says. A file
+  // held all through the start-up says nothing yet (the fields hold the defaults): the panel
+  // shows, as it does when the file lets the start-up read it and says to show it.
+  if (GetForm2().Check2.Value() == 1 && startFile == StartFile::kFound && read) Hide();
+  startedUp_ = true;
   return true;
+}
+
+// The one place where the settings act on the windows at once: after every load that filled the
+// fields (apistuff's loads: the start-up's, the late read, Storno) and after the dialog's Ok. A
+// setting that acts at once adds its line here; one read at a moment of its own (Check2 "start
+// hidden" at the start-up, Check1 "keep the count" at a save) reads its control there instead.
+// The colours take effect at a load (a component that does not fit stops the painting there, as
+// the file is read) and never at Ok: a colour Ok stored shows at the next start or Storno, or at
+// once through "<>" (Command7).
+void Form1::ApplySettings(SettingsMoment moment) noexcept {
+  if (moment == SettingsMoment::kLoad) {
+    ApplyColours(gPanelSettings.Fields(), gPanelSettings.Colours(), ComponentOverflow::kStop);
+  }
 }
 
 // Shut-down: the icon and the hook go first, then the settings are saved while Form2 still
@@ -381,6 +399,7 @@ void Form1::Form_Unload() noexcept {
   RemoveTrayIcon();
   SaveOnTheWayOut();
   pointerInput_.Stop();  // after the last tick, which may have asked for it again
+  RemovePropW(Form::hWnd(), kStartedPropertyName);  // a window's properties go before it does
   UnloadFf();
   UnloadForm2();
 }
@@ -398,6 +417,12 @@ void Form1::Timer1_Timer() noexcept {
   // Outside the 10 ms timer (a sample for a save, the look standing in for the timer) the timer
   // may be off while the schedule wants it.
   if (tickSchedule_.Mode() != TickMode::kTicking || !tickRunning_) ApplyTickMode();
+  // The first tick after the start-up says that the start-up is over (kStartedPropertyName),
+  // once its readouts are on the labels: another process may read them the moment it is set.
+  if (startedUp_ && !saidStarted_) {
+    const HANDLE yes = reinterpret_cast<HANDLE>(1);
+    saidStarted_ = SetPropW(Form::hWnd(), kStartedPropertyName, yes) != FALSE;
+  }
 }
 
 // One tick now, outside the timer: it counts the travel no tick has seen yet, that of a sleeping

@@ -5,6 +5,7 @@
 
 #include <cstdint>
 
+#include "forms/apistuff.h"
 #include "odometer/readout_pace.h"
 #include "odometer/tick_schedule.h"
 #include "odometer/travel.h"
@@ -64,6 +65,8 @@ class Form1 final : public Form {
   // The display's power notice, which the display-off save hears: asked for the panel's window
   // at Load, ended at unload.
   const DisplayStateNotices& DisplayNotices() const noexcept { return displayNotices_; }
+  // Whatever the settings do to the windows at once (see form1.cpp).
+  void ApplySettings(SettingsMoment moment) noexcept;
 
   // Controls, from the top of the stacking order down (Image1 is the window's own mouse area
   // between labelkm and Label1).
@@ -150,6 +153,8 @@ class Form1 final : public Form {
   // The user has dragged the panel from its corner: it keeps that place while a monitor holds it.
   bool dragged_ = false;
   UINT showPanelMessage_ = 0;
+  bool startedUp_ = false;    // Form_Load has ended
+  bool saidStarted_ = false;  // the window carries kStartedPropertyName
 #ifdef VELMORA_REPAINT_COUNTER
   UINT repaintCountMessage_ = 0;
   UINT tickCountMessage_ = 0;

@@ -428,10 +428,11 @@ void Form2::ShowDialog() noexcept {
 void Form2::Form_Activate() noexcept {}
 
 // Ok: "Start with Windows" goes to the Run list, the rest to the settings file; the dialog
-// closes only when the file was written.
+// closes only when the file was written, and the settings then act on the panel as written.
 void Form2::Command1_Click() noexcept {
   ApplyStartWithWindows();
   if (SaveSettings(panel_->Settings())) {
+    panel_->Settings().ApplySettings(SettingsMoment::kOk);
     Hide();
     return;
   }

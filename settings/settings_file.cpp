@@ -217,19 +217,6 @@ ReadValues DefaultValues(char decimalSeparator) {
   return values;
 }
 
-// The colour texts of the default file, for painting them without touching the real fields.
-class DefaultColourFields final : public SettingsFields {
- public:
-  explicit DefaultColourFields(const ReadValues& values) : values_(values) {}
-  int Check(int) const override { return 0; }
-  void SetCheck(int, int) override {}
-  std::string Text(int index) const override { return values_.texts[index - 1].value_or(""); }
-  void SetText(int, const std::string&) override {}
-
- private:
-  const ReadValues& values_;
-};
-
 // The value a key's line is written with.
 std::string WrittenValue(const SettingsKey& key, const SettingsFields& fields,
                          std::int32_t distance) {
@@ -294,10 +281,7 @@ std::string SettingsContent(const SettingsFields& fields, std::int32_t distance,
   return content;
 }
 
-namespace {
-
-// LoadSettings without the painting.
-LoadResult ReadSettings(const std::string& folder, SettingsFields& fields,
+LoadResult LoadSettings(const std::string& folder, SettingsFields& fields,
                         std::int32_t& distance, char decimalSeparator, bool* wroteDefaults) {
   bool missing = false;
   bool wrote = false;
@@ -313,11 +297,9 @@ LoadResult ReadSettings(const std::string& folder, SettingsFields& fields,
   return ReadSettingsFile(file.get(), fields, distance, decimalSeparator);
 }
 
-}  // namespace
-
-void ApplyDefaultColours(ColourTargets& colours, char decimalSeparator) {
-  const ReadValues values = DefaultValues(decimalSeparator);
-  ApplyColours(DefaultColourFields(values), colours, ComponentOverflow::kStop);
+void SetDefaultFields(SettingsFields& fields, char decimalSeparator) {
+  std::int32_t noDistance = 0;  // the total is the panel's own, never a field
+  Store(DefaultValues(decimalSeparator), fields, noDistance);
 }
 
 std::string SettingsFolderFrom(const std::string& windowsDirectory) {
@@ -329,15 +311,6 @@ std::string SettingsFolderFrom(const std::string& windowsDirectory) {
 
 bool WriteDefaultSettings(const std::string& folder) {
   return ReplaceSettingsFile(folder, DefaultSettingsContent());
-}
-
-LoadResult LoadSettings(const std::string& folder, SettingsFields& fields,
-                        std::int32_t& distance, ColourTargets& colours, char decimalSeparator,
-                        bool* wroteDefaults) {
-  const LoadResult result =
-      ReadSettings(folder, fields, distance, decimalSeparator, wroteDefaults);
-  ApplyColours(fields, colours, ComponentOverflow::kStop);
-  return result;
 }
 
 bool SaveSettings(const std::string& folder, const SettingsFields& fields, std::int32_t distance,

@@ -8,7 +8,6 @@
 #include <cstdio>
 #include <string>
 
-#include "settings/colour_scheme.h"
 #include "settings/settings_fields.h"
 #include "settings/settings_keys.h"
 
@@ -31,8 +30,8 @@ enum class LoadResult {
 enum class FieldsSource {
   // A load read the file or gave the defaults; the user may have changed them since.
   kSettingsFile,
-  // Their start values (an unticked "keep the count", empty colours): no load has read the file,
-  // which exists. Written over it they would throw away the stored total and colours.
+  // Their start values (the default file's, SetDefaultFields): no load has read the file, which
+  // exists. Written over it they would throw away the stored total and colours.
   kStartValues,
 };
 
@@ -48,7 +47,8 @@ std::string SettingsFolderFrom(const std::string& windowsDirectory);
 bool WriteDefaultSettings(const std::string& folder);
 
 // Reads `folder`+"vl.ini" into the fields and `distance`, writing the defaults first when the
-// file does not exist, then applies the colours. A line or value that cannot be used leaves
+// file does not exist. What the fields do to the windows is the caller's (the panel's
+// ApplySettings, after every load that filled them). A line or value that cannot be used leaves
 // what it would have set as it was. A missing file that cannot be created either (a read-only
 // folder) reads as the default file would. A file that exists but cannot be opened, or whose
 // reading fails part-way, changes nothing (kNotRead): the values are taken only from a file
@@ -56,13 +56,13 @@ bool WriteDefaultSettings(const std::string& folder);
 // normalised numbers with it. `wroteDefaults`, when given, tells whether this load wrote the
 // default file (the program's first run in this folder).
 LoadResult LoadSettings(const std::string& folder, SettingsFields& fields, std::int32_t& distance,
-                        ColourTargets& colours, char decimalSeparator,
-                        bool* wroteDefaults = nullptr);
+                        char decimalSeparator, bool* wroteDefaults = nullptr);
 
-// Paints the default file's colours, leaving the fields as they are: what the panel shows while
-// the fields hold no colours yet (the file is held by another program), so that it stays
-// readable instead of black on black.
-void ApplyDefaultColours(ColourTargets& colours, char decimalSeparator);
+// Sets every field to what the default file gives it, as if that file were read: the fields'
+// start values, before any load. A file held by another program all through the start-up then
+// leaves the panel in the default colours and every check box at its default, not at zero
+// (empty colour texts would paint black on black).
+void SetDefaultFields(SettingsFields& fields, char decimalSeparator);
 
 // The reading part of LoadSettings, from a file open for reading: kRead and the values stored
 // once the file has been read to its end; kNotRead and nothing changed when a read fails.

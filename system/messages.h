@@ -19,5 +19,11 @@ inline constexpr wchar_t kTickCountMessageName[] = L"Velmora.TickCount";
 inline constexpr WPARAM kTickCount = 0;
 inline constexpr WPARAM kTimerWakeupCount = 1;
 inline constexpr WPARAM kPointerInputCount = 2;
+// A property of the panel's window, set (to 1) by the first tick after the start-up: the
+// start-up is over whatever the settings say (the panel shown or hidden, any label or colour),
+// and the readouts are the odometer's, no longer the placeholders. Any process reads it with
+// GetProp, with no message for the program to answer: the end-to-end and stress scripts wait
+// for it (the probe's "started"). It is in the shipped program too.
+inline constexpr wchar_t kStartedPropertyName[] = L"Velmora.Started";
 
 }  // namespace velmora

@@ -54,8 +54,12 @@ class SettingsFileTest : public ::testing::Test {
     std::ofstream(File(), std::ios::binary) << content;
   }
 
+  // A load, then the colours painted from the fields as the panel paints them after a load that
+  // filled them (Form1::ApplySettings).
   LoadResult Load(char decimalSeparator = '.') {
-    return LoadSettings(folder_, fields_, distance_, colours_, decimalSeparator);
+    const LoadResult result = LoadSettings(folder_, fields_, distance_, decimalSeparator);
+    ApplyColours(fields_, colours_, ComponentOverflow::kStop);
+    return result;
   }
 
   TempFolder temp_{"velmora-settings-"};
@@ -101,7 +105,7 @@ TEST_F(SettingsFileTest, OnlyTheLoadThatWritesTheDefaultFileSaysSo) {
   // The answer starts as the opposite of the one expected: the load must set it either way.
   auto wrote = [this](const std::string& folder, bool expected) {
     bool wroteDefaults = !expected;
-    LoadSettings(folder, fields_, distance_, colours_, '.', &wroteDefaults);
+    LoadSettings(folder, fields_, distance_, '.', &wroteDefaults);
     return wroteDefaults;
   };
   EXPECT_TRUE(wrote(folder_, true));
@@ -153,12 +157,10 @@ TEST_F(SettingsFileTest, SaveThenLoadRoundTrips) {
     ASSERT_TRUE(SaveSettings(folder_, saved, c.distance, kFromFile));
     PlainFields loaded{{7, 7}, {"x", "x", "x", "x", "x", "x"}};
     std::int32_t distance = -1;
-    RecordingTargets colours;
-    LoadSettings(folder_, loaded, distance, colours, '.');
+    LoadSettings(folder_, loaded, distance, '.');
     EXPECT_EQ(distance, c.loaded);
     EXPECT_EQ(loaded.checks, saved.checks);
     EXPECT_EQ(loaded.texts, saved.texts);
-    EXPECT_EQ(colours.painted.size(), 7u);
   }
 }
 
@@ -283,28 +285,24 @@ TEST_F(SettingsFileTest, LoadStopsTheColoursAtAnOverflow) {
   EXPECT_EQ(colours_.painted[1].first, ColourTarget::kBackgroundSwatch);
 }
 
-// No file, and none can be made (here its folder is missing; on Windows also a read-only
-// folder): the fields take exactly the values the default file would give them and the
-// default colours are painted. Saving fails while the folder cannot be written, and once it
-// can, writes the default file.
+// No file, and none can be made (here its folder is missing; on Windows also a read-only folder):
+// the fields take exactly the values the default file would give them. Saving fails while the
+// folder cannot be written, and once it can, writes the default file.
 TEST_F(SettingsFileTest, NoFileThatCanBeMadeReadsAsTheDefaultFile) {
   PlainFields fromFile{{0, 0}, {"1", "2", "3", "4", "5", "6"}};
   std::int32_t fromFileDistance = 42;
-  RecordingTargets fromFileColours;
-  EXPECT_EQ(LoadSettings(folder_, fromFile, fromFileDistance, fromFileColours, ','),
-            LoadResult::kRead);
+  EXPECT_EQ(LoadSettings(folder_, fromFile, fromFileDistance, ','), LoadResult::kRead);
   ASSERT_EQ(ReadFile(), kDefaultFile);
 
   const fs::path missing = root_ / "missing";
   fields_ = PlainFields{{0, 0}, {"1", "2", "3", "4", "5", "6"}};
   distance_ = 42;
   SettingsFileState state;
-  const LoadResult result = LoadSettings(Folder(missing), fields_, distance_, colours_, ',');
+  const LoadResult result = LoadSettings(Folder(missing), fields_, distance_, ',');
   EXPECT_EQ(result, LoadResult::kDefaults);
   state.Loaded(result, distance_);
   EXPECT_EQ(Describe(distance_, fields_), Describe(fromFileDistance, fromFile));
   EXPECT_EQ(Describe(distance_, fields_), "d=0 c=11 t=0|191|0|120|50|0|");
-  EXPECT_EQ(colours_.painted, fromFileColours.painted);
   EXPECT_FALSE(fs::exists(missing));
 
   EXPECT_FALSE(SaveSettings(Folder(missing), fields_, distance_, state.Source()));
@@ -314,25 +312,26 @@ TEST_F(SettingsFileTest, NoFileThatCanBeMadeReadsAsTheDefaultFile) {
 }
 
 // A file that exists but cannot be read (its name taken by a folder) reads as empty: the fields
-// keep their values, the colours are still applied, and nothing is written in its place.
+// keep their values, and nothing is written in its place.
 TEST_F(SettingsFileTest, UnreadableFileReadsAsEmpty) {
   fs::create_directories(File() / "inside");
   fields_ = PlainFields{{0, 0}, {"1", "2", "3", "4", "5", "6"}};
   distance_ = 42;
   EXPECT_EQ(Load(), LoadResult::kNotRead);
   EXPECT_EQ(Describe(distance_, fields_), "d=42 c=00 t=1|2|3|4|5|6|");
-  EXPECT_EQ(colours_.painted.size(), 7u);
   EXPECT_TRUE(fs::is_directory(File() / "inside"));
 }
 
-// While the start-up cannot read a file another program holds, the panel takes the default
-// file's colours instead of the empty fields' black.
-TEST_F(SettingsFileTest, DefaultColoursAreThoseOfTheDefaultFile) {
-  RecordingTargets defaults;
-  ApplyDefaultColours(defaults, ',');
-  Load();  // no file: the default file is written and read
-  ASSERT_EQ(defaults.painted.size(), 7u);
-  EXPECT_EQ(defaults.painted, colours_.painted);
+// Before any load the fields hold exactly what the default file gives them, every check box and
+// colour text (a file held all through the start-up leaves them so): not zero, not empty, which
+// would untick "keep the count" and paint black on black.
+TEST_F(SettingsFileTest, DefaultFieldsAreThoseOfTheDefaultFile) {
+  PlainFields defaults{{0, 0}, {"", "", "", "", "", ""}};
+  SetDefaultFields(defaults, ',');
+  fields_ = PlainFields{{0, 0}, {"", "", "", "", "", ""}};
+  Load(',');  // no file: the default file is written and read
+  EXPECT_EQ(defaults.checks, fields_.checks);
+  EXPECT_EQ(defaults.texts, fields_.texts);
 }
 
 // A save that fails returns false, removes its temporary file and leaves the previous file

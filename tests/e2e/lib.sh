@@ -391,19 +391,13 @@ e2e_same_count() {
   fi
 }
 
-# Waits until the panel exists (shown or hidden) and its start-up is over: the first tick, which
-# comes only after the whole start-up, has replaced the coordinates label's placeholder. A
-# panel that starts hidden shows no readouts: its start-up is over once the tray icon is there
-# and the panel is hidden in the bottom-right corner (the start-up places it there, then hides
-# it as its last step; before that it is hidden at the place it was made). A window
+# Waits until the panel exists (shown or hidden) and its start-up is over, as the program says
+# it: the first tick after its whole start-up marks the panel's window "Velmora.Started" (the
+# probe's "started"), whatever the settings show or hide (the panel, a label, a colour). A window
 # that does not come (or a start-up that does not end) fails the test and ends it, saying why:
 # nothing after it would test the program.
-# Judged by the probe's texts, never by its exit code (see e2e_window_exists): the label holds
-# a point ("X x Y"), or the hidden panel's "visible" is 0 and its corner stands in the screen's.
-e2e_started() {
-  [[ "$(e2e_text Form1 er)" =~ ^-?[0-9]+\ x\ -?[0-9]+$ ]] ||
-    { e2e_tray_present && e2e_panel_is 0 && e2e_panel_in_corner; }
-}
+# Judged by the probe's text, never by its exit code (see e2e_window_exists).
+e2e_started() { [ "$(e2e_probe started Form1)" = started ]; }
 # e2e_window_exists [FORM]: a window of FORM (the panel) exists, as the probe's answer says it:
 # in a wine virtual desktop the probe's exit code is always 0.
 e2e_window_exists() { [ "$(e2e_probe wait "${1:-Form1}" 0)" = present ]; }
@@ -676,13 +670,15 @@ e2e_dialog_at() { [ "$(e2e_window_field x Form2) $(e2e_window_field y Form2)" = 
 
 # e2e_shot NAME [WHAT...]: the screen as $E2E_SHOTS/NAME.png. With WHATs (a form's name, "menu"
 # for the open pop-up menu, "msgbox" for the open message box, "tray" for Wine's tray window),
-# also NAME.crop: the rectangle around them, "WxH+X+Y" with a margin of 4 pixels, which
-# tools/screenshots cuts out for docs/screenshots. A WHAT that is not shown (the probe gives
-# the rectangle of a visible window only) or a screen that cannot be taken fails the test: the
-# picture would show something else, and its docs copy would go unchecked.
+# also NAME.crop: the rectangle around them, "WxH+X+Y", which tools/screenshots cuts out for
+# docs/screenshots. One form's window alone is cut to the window itself, frame and all, with no
+# slice of what lies around it; anything else with a margin of 4 pixels. A WHAT that is not shown
+# (the probe gives the rectangle of a visible window only) or a screen that cannot be taken fails
+# the test: the picture would show something else, and its docs copy would go unchecked.
 e2e_shot() {
-  local name=$1 what rect x y w h left=99999 top=99999 right=0 bottom=0
+  local name=$1 what rect x y w h left=99999 top=99999 right=0 bottom=0 margin=4
   shift
+  [ $# -eq 1 ] && [[ $1 == Form* ]] && margin=0
   rm -f "$E2E_SHOTS/$name.crop"
   for what in "$@"; do
     if [ "$what" = tray ]; then
@@ -704,10 +700,19 @@ e2e_shot() {
     return 1
   fi
   if (($#)); then
-    ((left = left < 4 ? 0 : left - 4, top = top < 4 ? 0 : top - 4, right += 4, bottom += 4))
+    ((left = left < margin ? 0 : left - margin, top = top < margin ? 0 : top - margin,
+      right += margin, bottom += margin))
     echo "$((right - left))x$((bottom - top))+$left+$top" >"$E2E_SHOTS/$name.crop"
     [ -f "$E2E_ROOT/docs/screenshots/$name.png" ] && e2e_docs_picture_current "$name"
   fi
+}
+
+# e2e_wine_frames: wine draws every window's frame itself (the caption, its icon and close box),
+# as Windows shows it, where no window manager runs on the Xvfb screen to draw one. Before
+# e2e_start, in the scripts that take a docs picture of a window with a caption; the others keep
+# Wine's default (no frame drawn). The windows' rectangles are the same either way.
+e2e_wine_frames() {
+  e2e_reg add 'HKCU\Software\Wine\X11 Driver' /v Decorated /d N /f >/dev/null
 }
 
 # e2e_docs_picture_current NAME: docs/screenshots/NAME.png is this run's shot cut as

@@ -53,8 +53,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   velmora::testing::RecordingTargets colours;
   // Both decimal separators, chosen by the input itself.
   // A file that can be opened is always read to its end.
-  Check(LoadSettings(where, fields, distance, colours, size % 2 == 0 ? '.' : ',') ==
+  Check(LoadSettings(where, fields, distance, size % 2 == 0 ? '.' : ',') ==
         velmora::LoadResult::kRead);
+  // The colours as the panel paints them after a load (Form1::ApplySettings).
+  velmora::ApplyColours(fields, colours, velmora::ComponentOverflow::kStop);
 
   for (const int check : fields.checks) Check(check == 0 || check == 1);
   for (const std::string& text : fields.texts) Check(!text.empty() && text.size() <= kLongestColourText);

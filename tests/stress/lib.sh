@@ -168,16 +168,9 @@ stress_close() {
   fi
 }
 
-# Waits until the first tick has run: the panel shows a total in place of the placeholder
-# caption, or, for a panel that starts hidden (whose labels hold their placeholders until it is
-# shown), the test build has counted a tick.
-stress_total_shown() { [[ "$(e2e_text Form1 lableth)" =~ ^-?[0-9]+$ ]] || stress_ticked; }
-stress_ticked() {
-  local ticks
-  ticks=$(e2e_probe ticks Form1 | sed -n 's/^ticks=\([0-9]*\).*/\1/p')
-  [ "${ticks:-0}" -gt 0 ]
-}
-stress_wait_ticking() { e2e_wait_for "${1:-10}" stress_total_shown; }
+# Waits until the start-up is over and the first tick has run, as the program says it (the
+# probe's "started", e2e_started), shown or hidden.
+stress_wait_ticking() { e2e_wait_for "${1:-10}" e2e_started; }
 # stress_started WHAT: waits for the panel and its first tick; fails the case, naming WHAT, when
 # either does not come: nothing after it would test the program.
 stress_started() {

@@ -1,14 +1,20 @@
 // apistuff's loads against a settings owner that counts travel while the file is read: the
 // start-up's first read puts the stored total on top of all the travel counted until it is
 // applied, that made during the read too; Storno's load takes a total only from a file that
-// holds one, and never sets back a figure read before.
+// holds one, and never sets back a figure read before. And when the settings act on the
+// windows: after every load that filled the fields, with the defaults when the start-up could
+// not read the file, and never after a load that read nothing.
 #include "forms/apistuff.h"
+
+#include <windows.h>
 
 #include <gtest/gtest.h>
 
 #include <cstdint>
 #include <fstream>
+#include <optional>
 #include <string>
+#include <vector>
 
 #include "settings/settings_file.h"
 #include "settings/settings_file_state.h"
@@ -51,9 +57,16 @@ class TravellingOwner final : public SettingsOwner {
     return fields_;
   }
   ColourTargets& Colours() noexcept override { return colours_; }
+  // What the fields held each time the settings were applied: "keep the count" and the green
+  // of the background.
+  void ApplySettings(SettingsMoment moment) noexcept override {
+    applied.push_back((moment == SettingsMoment::kLoad ? "load c1=" : "ok c1=") +
+                      std::to_string(fields_.Check(kKeepCountCheck)) + " bbg=" + fields_.texts[1]);
+  }
 
   bool travelling = false;
   std::int32_t pending = 0;  // travel no tick has counted yet
+  std::vector<std::string> applied;
 
  private:
   void Tick() noexcept {
@@ -113,6 +126,70 @@ TEST(ApistuffLoad, CountsTheTravelMadeWhileTheFileIsRead) {
       EXPECT_EQ(found, StartFile::kFound);
     }
     EXPECT_EQ(owner.Total(), c.after);
+  }
+}
+
+// Holds the file the way another program may (no sharing) while it lives.
+class HeldFile {
+ public:
+  explicit HeldFile(const std::string& path)
+      : handle_(CreateFileA(path.c_str(), GENERIC_READ, 0, nullptr, OPEN_EXISTING,
+                            FILE_ATTRIBUTE_NORMAL, nullptr)) {}
+  ~HeldFile() {
+    if (handle_ != INVALID_HANDLE_VALUE) CloseHandle(handle_);
+  }
+  HeldFile(const HeldFile&) = delete;
+  HeldFile& operator=(const HeldFile&) = delete;
+  bool held() const { return handle_ != INVALID_HANDLE_VALUE; }
+
+ private:
+  HANDLE handle_;
+};
+
+// The fields start as no load leaves them (unticked, a green of 9), so that what was applied
+// shows where it came from: the file's "nulovat=0 bbg=77", the defaults' "c1=1 bbg=191", or
+// nothing.
+TEST(ApistuffApplySettings, AfterEveryLoadThatFilledTheFieldsAndNoOther) {
+  const std::string file = "value=5\r\nnulovat=0\r\ntaskbar=0\r\nbbr=0\r\nbbg=77\r\n";
+  const struct {
+    const char* what;
+    bool startRead;   // the start-up finds the file free
+    bool laterHeld;   // the later load (the retry, Storno) finds it held
+    std::vector<std::string> applied;
+  } cases[] = {
+      {"read at start-up, read again", true, false, {"load c1=0 bbg=77", "load c1=0 bbg=77"}},
+      {"read at start-up, held later: the later load applies nothing", true, true,
+       {"load c1=0 bbg=77"}},
+      {"held at start-up: the defaults, not the start values; then read late", false, false,
+       {"load c1=1 bbg=191", "load c1=0 bbg=77"}},
+      {"held at start-up and still held later", false, true, {"load c1=1 bbg=191"}},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    TempFolder temp{"velmora-apply-"};
+    const std::string folder = SettingsFolderFrom(temp.path().string());
+    WriteFile(folder, file);
+    TravellingOwner owner(folder);
+    owner.Fields().SetCheck(kKeepCountCheck, 0);
+    owner.Fields().SetText(2, "9");
+    const std::string path = folder + kSettingsFileName;
+    {
+      std::optional<HeldFile> hold;
+      if (!c.startRead) {
+        ASSERT_TRUE(hold.emplace(path).held());
+      }
+      StartFile found = StartFile::kNoneMade;
+      EXPECT_EQ(LoadSettingsAtStart(owner, &found), c.startRead);
+      EXPECT_EQ(found, StartFile::kFound);
+    }
+    {
+      std::optional<HeldFile> hold;
+      if (c.laterHeld) {
+        ASSERT_TRUE(hold.emplace(path).held());
+      }
+      LoadSettings(owner);
+    }
+    EXPECT_EQ(owner.applied, c.applied);
   }
 }
 

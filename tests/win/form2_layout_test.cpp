@@ -37,6 +37,7 @@ class NoPanel final : public DialogPanel, public SettingsOwner {
   void ApplyLateRead(std::int32_t) noexcept override {}
   SettingsFields& Fields() noexcept override { return fields_; }
   ColourTargets& Colours() noexcept override { return colours_; }
+  void ApplySettings(SettingsMoment) noexcept override {}
 
  private:
   std::string folder_;

@@ -1,9 +1,10 @@
 // The panel as the program's start-up makes it (Form1::Load with the shipped save period, in a
-// first run: no settings file yet), driven by the messages Windows sends it: a display that
-// turns off saves a total that grew, and its notice is asked for the panel's window until the
-// end; a move to a monitor of another DPI lays the panel out again; a reset while the tick
-// sleeps counts the move it owes before it sets the new total; a timer message left from before
-// the sleep is no tick. The expected figures are the design's, worked out by hand.
+// first run: no settings file yet), driven by the messages Windows sends it: the first tick says
+// that the start-up is over, a display that turns off saves a total that grew, and its notice is
+// asked for the panel's window until the end; a move to a monitor of another DPI lays the panel
+// out again; a reset while the tick sleeps counts the move it owes before it sets the new total;
+// a timer message left from before the sleep is no tick. The expected figures are the design's,
+// worked out by hand.
 #include <windows.h>
 
 #include <gtest/gtest.h>
@@ -107,6 +108,8 @@ class PanelWiring : public ::testing::Test {
     ASSERT_TRUE(registered(Form1::Register(instance)) && registered(Form2::Register(instance)) &&
                 registered(ff::Register(instance)) && registered(Frame::Register(instance)));
     ASSERT_EQ(GetForm1().Load(kPeriodicSaveInterval), StartResult::kStarted);
+    // The start-up has run, but no tick yet: the program does not yet say it started.
+    ASSERT_EQ(GetPropW(GetForm1().hWnd(), kStartedPropertyName), nullptr);
   }
   static void TearDownTestSuite() {
     GetForm1().Unload();
@@ -118,6 +121,18 @@ class PanelWiring : public ::testing::Test {
     DeleteFileA(SettingsPath().c_str());
   }
 };
+
+// The first tick after the start-up says that the start-up is over, with the readouts on the
+// labels by then: the scripts read them as soon as the program says so.
+TEST_F(PanelWiring, TheFirstTickSaysTheStartUpIsOverWithItsReadoutsShown) {
+  bool started = false;
+  for (int look = 0; look < 500 && !started; ++look) {
+    Pump(10);
+    started = GetPropW(GetForm1().hWnd(), kStartedPropertyName) != nullptr;
+  }
+  ASSERT_TRUE(started) << "the program never said it started";
+  EXPECT_EQ(TextOf(GetForm1().er.hWnd()), "300 x 300");
+}
 
 // The tests that need the tick asleep come first, the cursor where the suite's start put it: a
 // move no input announced (SetCursorPos) keeps the tick awake for long after.

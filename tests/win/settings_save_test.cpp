@@ -40,8 +40,7 @@ TEST_F(HeldSettingsFile, OpenedWithoutSharingItIsNeitherReadNorReplaced) {
   // The load changes nothing and does not put the defaults in its place.
   testing::PlainFields loaded({0, 0}, {"9", "9", "9", "9", "9", "9"});
   std::int32_t distance = 5;
-  testing::RecordingTargets colours;
-  EXPECT_EQ(LoadSettings(folder_, loaded, distance, colours, '.'), LoadResult::kNotRead);
+  EXPECT_EQ(LoadSettings(folder_, loaded, distance, '.'), LoadResult::kNotRead);
   EXPECT_EQ(distance, 5);
   EXPECT_EQ(loaded.Check(kKeepCountCheck), 0);
   EXPECT_EQ(loaded.texts[0], "9");
@@ -50,7 +49,7 @@ TEST_F(HeldSettingsFile, OpenedWithoutSharingItIsNeitherReadNorReplaced) {
   EXPECT_EQ(ReadBytes(file_), previous);
   EXPECT_FALSE(fs::exists(root_ / "vl.ini.tmp"));
   // Free again: read, and written over.
-  EXPECT_EQ(LoadSettings(folder_, loaded, distance, colours, '.'), LoadResult::kRead);
+  EXPECT_EQ(LoadSettings(folder_, loaded, distance, '.'), LoadResult::kRead);
   EXPECT_EQ(distance, 31);
   EXPECT_TRUE(SaveSettings(folder_, fields, 7, FieldsSource::kSettingsFile));
   EXPECT_EQ(ReadBytes(file_).substr(0, 20), "value=7\r\nnulovat=1\r\n");

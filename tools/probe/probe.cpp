@@ -79,6 +79,10 @@
 //                              there, then asks Form1's tick count every 5 ms until it has
 //                              stood still for a second, and prints the milliseconds from the
 //                              cursor's arrival to the last tick (exit 1: not in time)
+//   started FORM               whether the program says its start-up is over (its first tick
+//                              after the start-up set the window's "Velmora.Started"): prints
+//                              "started", or "starting" and exit 1; every build, the shipped
+//                              one too, whatever the settings
 //   ticks FORM                 the test build's counts since it started: the odometer's ticks
 //                              the timer messages and the pointer's raw input its panel took
 //                              ("ticks=N wakeups=M inputs=K"), the
@@ -1044,6 +1048,11 @@ int main(int argc, char** argv) {
                 GetGuiResources(process, GR_USEROBJECTS));
     CloseHandle(process);
     return 0;
+  }
+  if (command == "started") {
+    const bool started = GetPropW(FormWindow(arg(2)), velmora::kStartedPropertyName) != nullptr;
+    std::printf(started ? "started\n" : "starting\n");
+    return started ? 0 : 1;
   }
   if (command == "repaints") {
     // The program counts the label texts it has really changed; unchanged texts are not set.
