@@ -27,8 +27,9 @@ namespace {
 using testing::TempFolder;
 
 // The panel's total as a tick keeps it: travel not yet counted waits in `pending`, and every
-// read or set of the total takes a tick first, as Form1's do. While `travelling`, each look at
-// the fields (the file being read into them) finds the cursor 7 px further.
+// read or set of the total takes a tick first, as Form1's do. While `travelling`, the cursor
+// moves 7 px once, at the first look at the fields after a read of the total: while the file is
+// read into them, after the load has taken the total it counts from.
 class TravellingOwner final : public SettingsOwner {
  public:
   explicit TravellingOwner(std::string folder) : folder_(std::move(folder)) {}
@@ -37,6 +38,7 @@ class TravellingOwner final : public SettingsOwner {
   SettingsFileState& File() noexcept override { return file_; }
   std::int32_t Total() noexcept override {
     Tick();
+    totalRead_ = true;
     return total_;
   }
   void SetTotal(std::int32_t total) noexcept override {
@@ -53,7 +55,10 @@ class TravellingOwner final : public SettingsOwner {
     total_ = rule(total_);
   }
   SettingsFields& Fields() noexcept override {
-    if (travelling) pending += 7;
+    if (travelling && totalRead_) {
+      pending += 7;
+      travelling = false;
+    }
     return fields_;
   }
   ColourTargets& Colours() noexcept override { return colours_; }
@@ -74,6 +79,7 @@ class TravellingOwner final : public SettingsOwner {
     pending = 0;
   }
 
+  bool totalRead_ = false;
   std::string folder_;
   SettingsFileState file_;
   testing::PlainFields fields_;
