@@ -28,7 +28,8 @@ LoadResult LoadAndTell(SettingsOwner& owner, bool* wroteDefaults) {
   const bool firstRead = file.Source() == FieldsSource::kStartValues;
   const std::int32_t counted = owner.Total();
   std::int32_t stored = firstRead ? 0 : counted;
-  const LoadResult result = LoadSettings(owner.Folder(), owner.Fields(), stored, colours,
+  SettingsFields& fields = owner.Fields();
+  const LoadResult result = LoadSettings(owner.Folder(), fields, stored, colours,
                                          UserDecimalSeparator(), wroteDefaults);
   if (firstRead) {
     if (result != LoadResult::kNotRead) owner.ApplyLateRead(stored);
@@ -37,7 +38,7 @@ LoadResult LoadAndTell(SettingsOwner& owner, bool* wroteDefaults) {
     // travel counted while it was read.
     owner.SetTotal(stored);
   }
-  file.Loaded(result, stored);
+  file.Loaded(result, stored, fields);
   // Fields that no load has filled hold no colour texts, which paint black on black.
   if (file.Source() != FieldsSource::kSettingsFile) {
     ApplyDefaultColours(colours, UserDecimalSeparator());
@@ -76,8 +77,17 @@ bool LoadSettingsAtStart(SettingsOwner& owner, StartFile* found) {
 bool SaveSettings(SettingsOwner& owner) {
   const std::int32_t total = owner.Total();
   SettingsFileState& file = owner.File();
-  if (!SaveSettings(owner.Folder(), owner.Fields(), total, file.Source())) return false;
-  file.Saved(total);
+  const SettingsFields& fields = owner.Fields();
+  if (!SaveSettings(owner.Folder(), fields, total, file.Source())) return false;
+  file.Saved(total, fields);
+  return true;
+}
+
+bool SaveTotal(SettingsOwner& owner) {
+  const std::int32_t total = owner.Total();
+  SettingsFileState& file = owner.File();
+  if (!SaveSettings(owner.Folder(), file.Fields(), total, file.Source())) return false;
+  file.SavedTotal(total);
   return true;
 }
 
