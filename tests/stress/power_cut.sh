@@ -42,6 +42,7 @@ WORK=$E2E_DIR
 TEMPORARY=$E2E_WINDOWS/vl.ini.tmp
 EXPECTED_OPTIONS=$(e2e_expected_options)
 e2e_note "$KILLS kills, seed $SEED (STRESS_SEED=$SEED repeats the kill moments), a save every $PERIOD_MS ms"
+e2e_note "the program: ${E2E_PROGRAM#"$E2E_ROOT"/} ($(file -b "$E2E_PROGRAM" | cut -d, -f1))"
 
 # The file after a kill: complete, the options unchanged. Prints what is wrong, if anything.
 check_complete() {
