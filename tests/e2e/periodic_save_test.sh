@@ -7,7 +7,8 @@
 #   - the dialog open with edits not yet confirmed: the travel is saved all the same, with the
 #     fields as the file holds them, so a kill then leaves the travel and the old fields;
 #   - after a reset in the open dialog nothing is written until Storno, which brings back the
-#     total of the last save.
+#     total of the last save;
+#   - the shut-down's save, as Ok's, writes the open dialog's fields.
 source "$(dirname "$0")/lib.sh"
 E2E_PROGRAM=${E2E_PROGRAM%/*}/velmora_quicksave.exe
 e2e_begin periodic_save
@@ -93,8 +94,14 @@ e2e_probe click $D Command2 >/dev/null
 e2e_true "Storno hides the dialog" e2e_wait_dialog_is 0
 e2e_expect "Storno brings back the total of the last save" "$(total)" "$last"
 
+# The shut-down's save still writes the dialog's fields, as Ok does: a close with the dialog
+# open keeps what the user typed there.
+e2e_true "the dialog opens again" e2e_open_dialog
+e2e_probe settext $D Text1 255 >/dev/null
+e2e_expect "the dialog shows the edit" "$(e2e_text $D Text1)" 255
+final=$(total)
 e2e_close >/dev/null
 e2e_true "closing ends the program" e2e_wait_exit 20
-e2e_expect "and writes the total" "$(e2e_ini_value value)" "$last"
-e2e_expect_options "the options are kept"
+e2e_expect "and writes the total" "$(e2e_ini_value value)" "$final"
+e2e_expect_options "and the dialog's fields" bbr=255
 e2e_end
