@@ -64,7 +64,7 @@ sleeps_after_move() {
 e2e_reg add 'HKCU\Software\Wine\Debug' /v RelayInclude /d 'user32.SetTimer;user32.KillTimer' \
   /f >/dev/null || e2e_fail "the trace's filter could not be set"
 TICK_TIMER=00000001 TICK_MS=0000000a  # the id and the 10 ms, as the trace writes them
-trace_from() { TRACE_FROM=$(($(cat "$E2E_DIR/velmora.log" 2>/dev/null | wc -l) + 1)); }
+trace_from() { TRACE_FROM=$(($( { wc -l <"$E2E_DIR/velmora.log"; } 2>/dev/null || echo 0) + 1)); }
 trace() { tail -n +"$TRACE_FROM" "$E2E_DIR/velmora.log" | tr -d '\r'; }
 # The panel's window, as the trace names it: the one whose 10 ms timer of the tick's id was set
 # first since the mark. Other processes of the prefix (a virtual desktop's explorer) trace too.
@@ -77,7 +77,7 @@ tick_window() {
 tick_calls() {
   local window
   window=$(tick_window)
-  [ -n "$window" ] && trace | grep -a -c -E "Call user32\.$1Timer\($window,$TICK_TIMER[,)]"
+  [ -n "$window" ] && trace | grep -a -c -E "Call user32\.$1Timer\($window,${TICK_TIMER}[,)]"
 }
 # tick_calls_past Set|Kill N: more such calls than N.
 tick_calls_past() { local n; n=$(tick_calls "$1") && [ "$n" -gt "$2" ]; }
@@ -85,7 +85,7 @@ tick_calls_past() { local n; n=$(tick_calls "$1") && [ "$n" -gt "$2" ]; }
 tick_asleep() {
   local window
   window=$(tick_window)
-  [ -n "$window" ] && trace | grep -a -oE "Call user32\.(Set|Kill)Timer\($window,$TICK_TIMER[,)]" |
+  [ -n "$window" ] && trace | grep -a -oE "Call user32\.(Set|Kill)Timer\($window,${TICK_TIMER}[,)]" |
     tail -n 1 | grep -q Kill
 }
 
