@@ -27,8 +27,9 @@ LoadResult LoadAndTell(SettingsOwner& owner, bool* wroteDefaults) {
   const bool firstRead = file.Source() == FieldsSource::kStartValues;
   const std::int32_t counted = owner.Total();
   std::int32_t stored = firstRead ? 0 : counted;
+  SettingsFields& fields = owner.Fields();
   const LoadResult result =
-      LoadSettings(owner.Folder(), owner.Fields(), stored, UserDecimalSeparator(), wroteDefaults);
+      LoadSettings(owner.Folder(), fields, stored, UserDecimalSeparator(), wroteDefaults);
   if (firstRead) {
     if (result != LoadResult::kNotRead) owner.ApplyLateRead(stored);
   } else if (stored != counted) {
@@ -36,7 +37,7 @@ LoadResult LoadAndTell(SettingsOwner& owner, bool* wroteDefaults) {
     // travel counted while it was read.
     owner.SetTotal(stored);
   }
-  file.Loaded(result, stored);
+  file.Loaded(result, stored, fields);
   if (result != LoadResult::kNotRead) owner.ApplySettings(SettingsMoment::kLoad);
   return result;
 }
@@ -75,8 +76,17 @@ bool LoadSettingsAtStart(SettingsOwner& owner, StartFile* found) {
 bool SaveSettings(SettingsOwner& owner) {
   const std::int32_t total = owner.Total();
   SettingsFileState& file = owner.File();
-  if (!SaveSettings(owner.Folder(), owner.Fields(), total, file.Source())) return false;
-  file.Saved(total);
+  const SettingsFields& fields = owner.Fields();
+  if (!SaveSettings(owner.Folder(), fields, total, file.Source())) return false;
+  file.Saved(total, fields);
+  return true;
+}
+
+bool SaveTotal(SettingsOwner& owner) {
+  const std::int32_t total = owner.Total();
+  SettingsFileState& file = owner.File();
+  if (!SaveSettings(owner.Folder(), file.Fields(), total, file.Source())) return false;
+  file.SavedTotal(total);
   return true;
 }
 

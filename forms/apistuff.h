@@ -69,6 +69,10 @@ bool LoadSettingsAtStart(SettingsOwner& owner, StartFile* found);
 // when the fields hold only their start values because the start-up load could not read the
 // file.
 bool SaveSettings(SettingsOwner& owner);
+// Writes the total with the fields as the file holds them (SettingsFileState::Fields), not as
+// the dialog shows them: the periodic save's, which must not write edits that Ok has not
+// confirmed. False as SaveSettings.
+bool SaveTotal(SettingsOwner& owner);
 // Paints the colours of the six component texts; a component out of range is clamped.
 void ApplyColours(SettingsOwner& owner);
 // Folder and name of the settings file, for telling the user.

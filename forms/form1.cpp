@@ -5,9 +5,9 @@
 // Its 10 ms timer drives the odometer while the cursor moves (every 15.6 ms, about 64 times a
 // second, at Windows' default timer resolution), also while the panel is hidden; while the
 // cursor rests the tick sleeps (TickSchedule) until the pointer's input or a slow look wakes it,
-// and while the session is locked or disconnected it is stopped. A second timer saves the
-// settings file every five minutes while the total changes, and the file is saved too when the
-// system suspends or asks to end the session, at a lock and when the display turns off.
+// and while the session is locked or disconnected it is stopped. A second timer saves the total
+// every five minutes while it changes, the dialog open or not, and the file is saved too when
+// the system suspends or asks to end the session, at a lock and when the display turns off.
 // Image1, the mouse area over the whole window (its left edge 15 twips in), drags the panel
 // with the left button alone and hides it on a double-click. A panel the user has not dragged
 // follows the work area; none is ever left off every monitor. Its size, fonts and label places
@@ -570,15 +570,15 @@ void Form1::OnTimer(UINT_PTR id) noexcept {
   }
 }
 
-// The periodic save, so that a crash or a power cut loses at most one period of travel: while
-// the count is kept and the dialog is hidden, a total the file does not hold yet is written the
-// same safe way as on Ok. A save that fails tells nobody; the next period tries again. A lock
-// and a display that turns off (a laptop on its way to sleep) save the same way.
+// The periodic save, so that a crash or a power cut loses at most one period of travel, also
+// while the dialog stays open behind other windows: while the file keeps the count, a total it
+// does not hold yet is written the same safe way as on Ok, with the fields as the file holds
+// them, never the dialog's unconfirmed edits. After a reset in the open dialog it waits for Ok
+// or Storno, so that Storno still brings back the total of the last save. A save that fails
+// tells nobody; the next period tries again. A lock and a display that turns off (a laptop on
+// its way to sleep) save the same way.
 void Form1::SaveIfTotalChanged() noexcept {
-  Form2& settings = GetForm2();
-  if (settingsFile_.PeriodicSaveDue(settings.Check1.Value(), settings.Visible(), Total())) {
-    SaveSettings(gPanelSettings);
-  }
+  if (settingsFile_.PeriodicSaveDue(GetForm2().SaveState(), Total())) SaveTotal(gPanelSettings);
 }
 
 // The settings file that the start-up could not read (another program held it) is tried again

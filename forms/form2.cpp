@@ -19,8 +19,10 @@
 // What must stay true: Command1 is IDOK and Command2 IDCANCEL, so Enter and Esc work through
 // the message loop's IsDialogMessage; the close box acts as Storno and never ends the program;
 // a failed save is told to the user and the dialog stays open; Storno changes nothing in the
-// Run list; the text boxes' length limit applies to typing only; the live values on the page
-// "Hodnoty" are the panel's latest when the dialog is shown.
+// Run list, and brings back the fields and the total of the last save (the periodic save, which
+// goes on while the dialog is open, writes no unconfirmed edit and no unconfirmed reset); the
+// text boxes' length limit applies to typing only; the live values on the page "Hodnoty" are the
+// panel's latest when the dialog is shown.
 #include "forms/form2.h"
 
 #include <commctrl.h>
@@ -407,7 +409,10 @@ void Form2::ShowPage(Frame& page) noexcept {
 // opens (the user may have switched it off in Task Manager meanwhile); an open dialog keeps the
 // user's click.
 void Form2::ShowDialog() noexcept {
-  if (!Visible()) StartWithWindows.SetValue(StartsWithWindowsNow() ? 1 : 0);
+  if (!Visible()) {
+    StartWithWindows.SetValue(StartsWithWindowsNow() ? 1 : 0);
+    resetInThisShow_ = false;
+  }
   if (!placed_ && !CreateControls()) return;
   if (!placed_) dpi_ = 0;  // the new controls stand at their design places: not laid out yet
   if (!placed_ || MonitorFromWindow(hWnd(), MONITOR_DEFAULTTONULL) == nullptr) {
@@ -426,6 +431,11 @@ void Form2::ShowDialog() noexcept {
 }
 
 void Form2::Form_Activate() noexcept {}
+
+DialogState Form2::SaveState() const noexcept {
+  if (!Visible()) return DialogState::kHidden;
+  return resetInThisShow_ ? DialogState::kOpenAfterReset : DialogState::kOpen;
+}
 
 // Ok: "Start with Windows" goes to the Run list, the rest to the settings file; the dialog
 // closes only when the file was written, and the settings then act on the panel as written.
@@ -468,8 +478,12 @@ void Form2::Command4_Click() noexcept { ShowPage(Frame2); }
 void Form2::Command5_Click() noexcept { ShowPage(Frame3); }
 
 // "Vynuloavat": travel made before the press, which a sleeping tick may not have seen yet, is
-// counted before the reset, not after it (SetTotal sees to it).
-void Form2::Command6_Click() noexcept { panel_->Settings().SetTotal(0); }
+// counted before the reset, not after it (SetTotal sees to it). The periodic save then waits
+// until Ok or Storno (SaveState), or Storno would find the reset in the file.
+void Form2::Command6_Click() noexcept {
+  resetInThisShow_ = true;
+  panel_->Settings().SetTotal(0);
+}
 
 void Form2::Command7_Click() noexcept { ApplyColours(panel_->Settings()); }
 

@@ -33,6 +33,8 @@ class Form2 final : public Form {
   void ShowDialog() noexcept;
   // Unloads the form, then its hidden owner.
   void UnloadWithOwner() noexcept;
+  // Hidden, open, or open after "Vynuloavat": what the periodic save must know of the dialog.
+  DialogState SaveState() const noexcept;
 
   // The check boxes and the colour texts by their number in the table of keys
   // (settings/settings_keys.h); a number outside the table gives the first.
@@ -113,6 +115,7 @@ class Form2 final : public Form {
   HWND tips_ = nullptr;
   HWND lastFocus_ = nullptr;
   bool placed_ = false;
+  bool resetInThisShow_ = false;  // "Vynuloavat" pressed since the dialog was last shown
 };
 
 // The one Form2. Form1's start-up creates it hidden (its Form_Load runs then), before anything

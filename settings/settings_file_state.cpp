@@ -13,27 +13,37 @@ std::int32_t TotalAfterLateRead(std::int32_t stored, std::int32_t counted) noexc
                                std::numeric_limits<std::int32_t>::max()));
 }
 
-void SettingsFileState::Loaded(LoadResult result, std::int32_t distance) noexcept {
+void FieldValues::CopyFrom(const SettingsFields& fields) {
+  for (int index = 1; index <= kCheckCount; ++index) SetCheck(index, fields.Check(index));
+  for (int index = 1; index <= kTextCount; ++index) SetText(index, fields.Text(index));
+}
+
+void SettingsFileState::Loaded(LoadResult result, std::int32_t distance,
+                               const SettingsFields& fields) {
   switch (result) {
     case LoadResult::kRead:
       source_ = FieldsSource::kSettingsFile;
       storedDistance_ = distance;
+      fields_.CopyFrom(fields);
       break;
-    case LoadResult::kDefaults:  // no file holds them yet
+    case LoadResult::kDefaults:  // no file holds them yet; a save of the total writes them
       source_ = FieldsSource::kSettingsFile;
       storedDistance_.reset();
+      fields_.CopyFrom(fields);
       break;
     case LoadResult::kNotRead:  // nothing changed, neither the fields nor the file
       break;
   }
 }
 
-void SettingsFileState::Saved(std::int32_t distance) noexcept { storedDistance_ = distance; }
+void SettingsFileState::Saved(std::int32_t distance, const SettingsFields& fields) {
+  storedDistance_ = distance;
+  fields_.CopyFrom(fields);
+}
 
-bool SettingsFileState::PeriodicSaveDue(int keepCount, bool dialogShown,
-                                        std::int32_t distance) const noexcept {
-  return keepCount == 1 && !dialogShown && source_ == FieldsSource::kSettingsFile &&
-         storedDistance_ != distance;
+bool SettingsFileState::PeriodicSaveDue(DialogState dialog, std::int32_t distance) const noexcept {
+  return fields_.Check(kKeepCountCheck) == 1 && dialog != DialogState::kOpenAfterReset &&
+         source_ == FieldsSource::kSettingsFile && storedDistance_ != distance;
 }
 
 }  // namespace velmora

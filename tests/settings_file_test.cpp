@@ -300,7 +300,7 @@ TEST_F(SettingsFileTest, NoFileThatCanBeMadeReadsAsTheDefaultFile) {
   SettingsFileState state;
   const LoadResult result = LoadSettings(Folder(missing), fields_, distance_, ',');
   EXPECT_EQ(result, LoadResult::kDefaults);
-  state.Loaded(result, distance_);
+  state.Loaded(result, distance_, fields_);
   EXPECT_EQ(Describe(distance_, fields_), Describe(fromFileDistance, fromFile));
   EXPECT_EQ(Describe(distance_, fields_), "d=0 c=11 t=0|191|0|120|50|0|");
   EXPECT_FALSE(fs::exists(missing));
@@ -396,7 +396,7 @@ TEST_F(SettingsFileTest, OnlyAStartUpLoadThatCouldNotReadBlocksTheSaves) {
       }
       const LoadResult result = Load();
       EXPECT_EQ(result, readable ? LoadResult::kRead : LoadResult::kNotRead) << trace;
-      state.Loaded(result, distance_);
+      state.Loaded(result, distance_, fields_);
       if (!readable) {
         fs::remove(File());
         fs::rename(root_ / "aside", File());

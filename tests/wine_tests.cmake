@@ -3,8 +3,9 @@
 #   unit.win64.cs_CZ ...   the MinGW unit tests of each build under a Czech and an English wine
 #   release.NAME           tests/release/NAME_test.sh: the shipped file, the zip, its version
 #   e2e.NAME               tests/e2e/NAME_test.sh against the shipped 32-bit program
-#   stress.NAME            the quick size of each case of `tools/stress --quick` (64-bit build),
-#                          and the count's long runs at a size CI takes (label stress-long)
+#   stress.NAME            the quick size of each case of `tools/stress --quick` (64-bit build;
+#                          the power cuts on the 32-bit quick-saving build), and the count's
+#                          long runs at a size CI takes (label stress-long)
 # Labels: unit, win, release, shipped, e2e (two-monitors: those on the two-monitor screen),
 # stress-quick, stress-long. A test passes or fails by its exit code.
 #
@@ -65,7 +66,8 @@ endfunction()
 #   built.program    the shipped program, win32/velmora.exe
 #   built.probe      the test probe, win64/velmora_probe.exe
 #   built.win64      the 64-bit program, which the stress cases and the shipped file's check run
-#   built.quicksave  the 64-bit program that saves every second
+#   built.quicksave  the 32-bit program that saves every second (the shipped program's code)
+#   built.quicksave64  the 64-bit program that saves every second, for the long power-cut run
 #   built.unit.BUILD the unit tests of one build (win64, win32, win64-clang, win32-clang)
 function(velmora_built_file name file)
   velmora_wine_test(setup.built.${name} tests/e2e/fixture.sh ARGS builds ${file} TIMEOUT 30)
@@ -74,7 +76,8 @@ endfunction()
 velmora_built_file(program ${VELMORA_WIN32_DIR}/velmora.exe)
 velmora_built_file(probe ${VELMORA_WIN64_DIR}/velmora_probe.exe)
 velmora_built_file(win64 ${VELMORA_WIN64_DIR}/velmora.exe)
-velmora_built_file(quicksave ${VELMORA_WIN64_DIR}/velmora_quicksave.exe)
+velmora_built_file(quicksave ${VELMORA_WIN32_DIR}/velmora_quicksave.exe)
+velmora_built_file(quicksave64 ${VELMORA_WIN64_DIR}/velmora_quicksave.exe)
 # The screen is started before and ended after the tests that need it; the
 # template prefixes stay in build/e2e for the next run (a new one takes wine half a minute).
 velmora_wine_test(setup.screen tests/e2e/fixture.sh ARGS screen-start ${VELMORA_SCREEN_FILE}
@@ -119,12 +122,16 @@ function(velmora_script_prefixes script out)
 endfunction()
 
 # The built files a script runs: the probe, and `program` (the shipped one for an end-to-end
-# script, the 64-bit one for a stress case) unless the script runs the quick-saving build
-# instead; the 64-bit test build too where a script runs it for its counts.
+# script, the 64-bit one for a stress case) unless the script runs a quick-saving build instead
+# (the 64-bit one where it names $E2E_BUILD's, else the 32-bit one); the 64-bit test build too
+# where a script runs it for its counts.
 function(velmora_script_built script program out)
+  file(STRINGS ${script} quicksave64 REGEX "^E2E_PROGRAM=.*\\$E2E_BUILD/velmora_quicksave")
   file(STRINGS ${script} quicksave REGEX "^E2E_PROGRAM=.*velmora_quicksave")
   file(STRINGS ${script} testbuild REGEX "^E2E_PROGRAM=\\$E2E_BUILD/velmora\\.exe")
-  if(quicksave)
+  if(quicksave64)
+    set(built quicksave64 probe)
+  elseif(quicksave)
     set(built quicksave probe)
   else()
     set(built ${program} probe)
@@ -181,6 +188,8 @@ foreach(script IN LISTS release_scripts)
 endforeach()
 
 # The quick subset of tools/stress, as that tool lists it. The cases need root (chattr +i, mount).
+# The power cuts run on the 32-bit quick-saving build here, a few cuts each at most one period
+# behind on the shipped program's code: the 60 cuts below and tools/stress run the 64-bit one.
 execute_process(COMMAND ${VELMORA_BASH} ${CMAKE_SOURCE_DIR}/tools/stress --list-quick
                 OUTPUT_VARIABLE stress_scripts OUTPUT_STRIP_TRAILING_WHITESPACE
                 COMMAND_ERROR_IS_FATAL ANY)
@@ -190,8 +199,13 @@ foreach(script IN LISTS stress_scripts)
   get_filename_component(name ${script} NAME_WE)
   velmora_script_prefixes(${CMAKE_SOURCE_DIR}/${script} prefixes)
   velmora_script_built(${CMAKE_SOURCE_DIR}/${script} win64 built)
+  set(environment STRESS_QUICK=1)
+  if(name STREQUAL "power_cut")
+    set(built quicksave probe)
+    list(APPEND environment STRESS_PROGRAM=${VELMORA_WIN32_DIR}/velmora_quicksave.exe)
+  endif()
   velmora_wine_test(stress.${name} ${script} LABELS stress-quick SCREEN PREFIXES ${prefixes}
-                    BUILT ${built} ENVIRONMENT STRESS_QUICK=1 TIMEOUT 900)
+                    BUILT ${built} ENVIRONMENT ${environment} TIMEOUT 900)
 endforeach()
 
 # The count's long runs at a size CI's budget takes, so that a change to the count, the tick or

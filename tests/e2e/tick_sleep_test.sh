@@ -3,12 +3,14 @@
 # that never sleeps gives. Raw input reaches a wine window only while the pointer is over one of
 # wine's windows; in a wine virtual desktop the whole screen is wine's, so there the pointer's
 # input wakes the tick as it does on Windows, and on the plain screen only the slow look does.
-#   - plain screen, the shipped program: a close right after a move made while asleep saves
-#     that move (the probe moves the cursor and posts the close back to back, so no look can
-#     find the move first), and moves after a rest are counted in full;
+#   - plain screen, the shipped program: at rest its tick sleeps (Wine's relay trace shows the
+#     10 ms timer killed); a close right after a move made while asleep saves that move (the
+#     probe moves the cursor and posts the close back to back, so no look can find the move
+#     first), and moves after a rest are counted in full;
 #   - virtual desktop, the shipped program: after a rest, two jumps 100 ms apart add both chords,
 #     five times (only a wake on the input sees the middle point every time; a look four times a
-#     second sees it now and then);
+#     second sees it now and then); in each round the trace shows the tick's timer killed at the
+#     rest and set again at the move, so a tick that never sleeps fails here;
 #   - virtual desktop, the test build: no tick runs while the cursor rests, at most about four
 #     timer messages a second (the slow look) arrive, and the tick runs again while it moves;
 #     after a move its input announced, the tick runs for half a second, then sleeps;
@@ -54,6 +56,39 @@ sleeps_after_move() {
   tr -d '\r' <"$out" | grep -v watching
 }
 
+# Wine's relay trace of the shipped program's timer calls, and only those: a trace of every call
+# would slow the emulated program down many times over. The tick's timer (kTimer1Id, 10 ms) on
+# the panel's window is killed when the tick sleeps and set again when it wakes: the shipped
+# file's sleep, seen without the test build's counts. A start with WINEDEBUG=+relay writes the
+# trace into the program's log; trace_from marks where the next start's begins.
+e2e_reg add 'HKCU\Software\Wine\Debug' /v RelayInclude /d 'user32.SetTimer;user32.KillTimer' \
+  /f >/dev/null || e2e_fail "the trace's filter could not be set"
+TICK_TIMER=00000001 TICK_MS=0000000a  # the id and the 10 ms, as the trace writes them
+trace_from() { TRACE_FROM=$(($( { wc -l <"$E2E_DIR/velmora.log"; } 2>/dev/null || echo 0) + 1)); }
+trace() { tail -n +"$TRACE_FROM" "$E2E_DIR/velmora.log" | tr -d '\r'; }
+# The panel's window, as the trace names it: the one whose 10 ms timer of the tick's id was set
+# first since the mark. Other processes of the prefix (a virtual desktop's explorer) trace too.
+tick_window() {
+  trace | grep -a -m 1 -oE "Call user32\.SetTimer\([0-9a-f]+,$TICK_TIMER,$TICK_MS," |
+    sed -E 's/.*\(([0-9a-f]+),.*/\1/'
+}
+# tick_calls Set|Kill: how many such calls on the panel's tick timer the trace holds since the
+# mark; nothing when it names no panel's window, so that no count compares as a number.
+tick_calls() {
+  local window
+  window=$(tick_window)
+  [ -n "$window" ] && trace | grep -a -c -E "Call user32\.$1Timer\($window,${TICK_TIMER}[,)]"
+}
+# tick_calls_past Set|Kill N: more such calls than N.
+tick_calls_past() { local n; n=$(tick_calls "$1") && [ "$n" -gt "$2" ]; }
+# tick_asleep: the last call on the panel's tick timer is its kill.
+tick_asleep() {
+  local window
+  window=$(tick_window)
+  [ -n "$window" ] && trace | grep -a -oE "Call user32\.(Set|Kill)Timer\($window,${TICK_TIMER}[,)]" |
+    tail -n 1 | grep -q Kill
+}
+
 # The rest R, then A 500 px from it and B 300 px from A; R to B is 316 px.
 RX=300 RY=300 AX=600 AY=700 BX=600 BY=400
 
@@ -62,10 +97,14 @@ RX=300 RY=300 AX=600 AY=700 BX=600 BY=400
 # second of still ticks. The probe's move goes 400 px from there (240 across, 320 down).
 e2e_write_standard_ini 1000
 xdotool mousemove 512 384
-e2e_start
+trace_from
+WINEDEBUG=+relay e2e_start
 e2e_wait_panel
 e2e_true "plain screen: the panel shows the rest" e2e_wait_for 5 e2e_panel_shows "512 x 384"
+e2e_true "the trace shows the tick's 10 ms timer set at the start" tick_calls_past Set 0
 rest
+e2e_true "plain screen, the shipped program: at rest the tick sleeps, its timer killed" \
+  e2e_wait_for 5 tick_asleep
 before=$(total)
 e2e_expect "the probe moves the cursor and posts the close at once" \
   "$(e2e_probe moveclose Form1 752 704)" posted
@@ -87,13 +126,19 @@ done
 finish_run
 
 e2e_desktop velmora
-start_at $RX $RY "$E2E_PROGRAM"
+trace_from
+WINEDEBUG=+relay start_at $RX $RY "$E2E_PROGRAM"
 # Each round: a rest, R to A to B 100 ms apart, a moment for the ticks, and back to R (316 px).
-# The probe reads the panel only before and after the rounds.
+# The probe reads the panel only before and after the rounds; the trace is read from the log.
 before=$(total)
 for round in 1 2 3 4 5; do
   rest
+  e2e_true "virtual desktop, round $round: the rest puts the tick to sleep, its timer killed" \
+    e2e_wait_for 3 tick_asleep
+  set_again=$(tick_calls Set)
   xdotool mousemove $AX $AY sleep 0.1 mousemove $BX $BY sleep 0.5 mousemove $RX $RY
+  e2e_true "virtual desktop, round $round: the move wakes it, its timer set again" \
+    e2e_wait_for 3 tick_calls_past Set "${set_again:-0}"
 done
 e2e_true "virtual desktop: back at the rest" e2e_wait_for 5 e2e_panel_shows "$RX x $RY"
 e2e_expect "virtual desktop: five times both chords and the way back" "$(total)" \

@@ -111,11 +111,13 @@ stress_wait_window() {
 # Waits for the program's panel window (shown or hidden) without the e2e harness's idle second.
 stress_wait_panel() { stress_wait_window Form1 "${1:-30}"; }
 
-# Ends the program if it still runs (SIGKILL) and waits until the wine server has let go of
-# its windows, so that the next start is a first instance again; a window that stays fails the
-# case, as the next start would only show it.
+# Ends the program if it still runs (SIGKILL, its own process too where it is a 32-bit one: see
+# e2e_program_pids) and waits until the wine server has let go of its windows, so that the next
+# start is a first instance again; a window that stays fails the case, as the next start would
+# only show it.
 stress_kill() {
-  kill -9 "$E2E_PID" 2>/dev/null
+  # shellcheck disable=SC2046
+  kill -9 "$E2E_PID" $(e2e_program_pids) 2>/dev/null
   wait "$E2E_PID" 2>/dev/null
   stress_window_gone
 }

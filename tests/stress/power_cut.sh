@@ -2,7 +2,10 @@
 # Power cuts: the program runs while the cursor travels along a path made here, and is killed
 # with SIGKILL at a random moment, again and again; some kills are aimed at a save in progress
 # (the moment its temporary file appears). It is the test build that saves every second
-# (velmora_quicksave; the shipped program saves every five minutes).
+# (velmora_quicksave; the shipped program saves every five minutes): the 64-bit one natively by
+# default, the 32-bit one, the shipped program's code, when STRESS_PROGRAM names it (CTest's
+# short run). The 32-bit program runs in a process of its own under wine64, which is the one
+# killed (see e2e_program_pids).
 #
 # The path runs along the line y = 384 from the screen's centre, where Wine places the cursor
 # for a program that has just started (so the first tick adds no jump), 10 pixels a step,
@@ -39,6 +42,7 @@ WORK=$E2E_DIR
 TEMPORARY=$E2E_WINDOWS/vl.ini.tmp
 EXPECTED_OPTIONS=$(e2e_expected_options)
 e2e_note "$KILLS kills, seed $SEED (STRESS_SEED=$SEED repeats the kill moments), a save every $PERIOD_MS ms"
+e2e_note "the program: ${E2E_PROGRAM#"$E2E_ROOT"/} ($(file -b "$E2E_PROGRAM" | cut -d, -f1))"
 
 # The file after a kill: complete, the options unchanged. Prints what is wrong, if anything.
 check_complete() {
@@ -89,6 +93,8 @@ for ((kill = 1; kill <= KILLS; kill++)); do
     stress_kill
     continue
   fi
+  # Found once, so that an aimed kill follows the temporary file at once.
+  program_pids=$(e2e_program_pids)
   base=$(e2e_text Form1 lableth)
   [ "$base" = "$old" ] || e2e_fail "kill $kill: the program started from $base, the file holds $old"
   # Travel: a random number of steps, each logged with the moment the point was set.
@@ -111,7 +117,8 @@ for ((kill = 1; kill <= KILLS; kill++)); do
   fi
   killed_at=${EPOCHREALTIME/[.,]/}
   echo "$killed_at kill" >>"$WORK/steps.txt"
-  kill -9 "$E2E_PID" 2>/dev/null
+  # shellcheck disable=SC2086
+  kill -9 "$E2E_PID" $program_pids 2>/dev/null
   wait "$E2E_PID" 2>/dev/null
   ((hit)) && in_save=$((in_save + 1))
   # A temporary file left by the kill goes, as the next save would replace it, so that an

@@ -1,9 +1,10 @@
-// apistuff's loads against a settings owner that counts travel while the file is read: the
-// start-up's first read puts the stored total on top of all the travel counted until it is
+// apistuff's loads and saves against a settings owner that counts travel while the file is read:
+// the start-up's first read puts the stored total on top of all the travel counted until it is
 // applied, that made during the read too; Storno's load takes a total only from a file that
-// holds one, and never sets back a figure read before. And when the settings act on the
-// windows: after every load that filled the fields, with the defaults when the start-up could
-// not read the file, and never after a load that read nothing.
+// holds one, and never sets back a figure read before; the periodic save's writes the total with
+// the fields as the file holds them. And when the settings act on the windows: after every load
+// that filled the fields, with the defaults when the start-up could not read the file, and never
+// after a load that read nothing.
 #include "forms/apistuff.h"
 
 #include <windows.h>
@@ -89,6 +90,35 @@ class TravellingOwner final : public SettingsOwner {
 
 void WriteFile(const std::string& folder, const std::string& lines) {
   std::ofstream(folder + kSettingsFileName, std::ios::binary) << lines;
+}
+
+std::string ReadFile(const std::string& folder) {
+  return testing::ReadBytes(folder + kSettingsFileName);
+}
+
+// The periodic save writes the total with the fields as the file holds them: edits in the open
+// dialog (here "start hidden" unticked and a red background typed) stay out of the file until
+// Ok writes them, and from then on the total alone goes with Ok's fields.
+TEST(ApistuffSaveTotal, WritesTheTotalWithTheFieldsAsTheFileHoldsThem) {
+  const std::string colours = "bbr=0\r\nbbg=191\r\nbbb=0\r\nbtr=120\r\nbtg=50\r\nbtb=0\r\n";
+  const std::string edited = "bbr=255\r\nbbg=191\r\nbbb=0\r\nbtr=120\r\nbtg=50\r\nbtb=0\r\n";
+  TempFolder temp{"velmora-apistuff-"};
+  const std::string folder = SettingsFolderFrom(temp.path().string());
+  WriteFile(folder, "value=5000\r\nnulovat=1\r\ntaskbar=1\r\n" + colours);
+  TravellingOwner owner(folder);
+  ASSERT_TRUE(LoadSettings(owner));
+  owner.Fields().SetCheck(kStartHiddenCheck, 0);
+  owner.Fields().SetText(1, "255");
+  owner.SetTotal(5200);
+  ASSERT_TRUE(SaveTotal(owner));
+  EXPECT_EQ(ReadFile(folder), "value=5200\r\nnulovat=1\r\ntaskbar=1\r\n" + colours)
+      << "the dialog's edits before Ok";
+  ASSERT_TRUE(SaveSettings(owner));
+  EXPECT_EQ(ReadFile(folder), "value=5200\r\nnulovat=1\r\ntaskbar=0\r\n" + edited) << "Ok";
+  owner.SetTotal(5300);
+  ASSERT_TRUE(SaveTotal(owner));
+  EXPECT_EQ(ReadFile(folder), "value=5300\r\nnulovat=1\r\ntaskbar=0\r\n" + edited)
+      << "the total after Ok";
 }
 
 // Each load with the cursor moving 7 px while it reads the file. The start-up's, with 300 px
