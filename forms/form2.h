@@ -4,6 +4,7 @@
 #include <windows.h>
 
 #include "forms/apistuff.h"
+#include "toolkit/geometry.h"
 #include "toolkit/handles.h"
 #include "toolkit/toolkit.h"
 
@@ -85,7 +86,10 @@ class Form2 final : public Form {
   void ApplyStartWithWindows() noexcept;
   // Fonts and places of every control for `dpi`, the tooltips' font too.
   void LayOut(int dpi) noexcept;
-  SIZE FrameSize(int dpi) const noexcept;
+  SIZE FrameSize(int dpi, int captionDpi) const noexcept;
+  SIZE OwnSize(int dpi) const noexcept;
+  PixelRect ShownPanel() const noexcept;
+  void KeepOnItsMonitor(LONG left, LONG top, SIZE size) noexcept;
   void LayOutForItsMonitor() noexcept;
   Control* ControlOf(int id) noexcept;
 

@@ -17,6 +17,7 @@
 #include "forms/dialog_layout.h"
 #include "forms/form2.h"
 #include "system/dpi.h"
+#include "tests/support/monitor_dpi_answer.h"
 #include "tests/support/settings_doubles.h"
 #include "toolkit/control_ids.h"
 
@@ -127,15 +128,14 @@ TEST_P(Form2Layout, AtEachDpiEveryControlFitsAndNoCaptionIsCut) {
   const RECT window = ScreenRect(dialog.hWnd());
   EXPECT_EQ(window.left, suggested.left);
   EXPECT_EQ(window.top, suggested.top);
-  EXPECT_EQ(window.right, suggested.right);
-  EXPECT_EQ(window.bottom, suggested.bottom);
 
   RECT client = {};
   GetClientRect(dialog.hWnd(), &client);
   EXPECT_EQ(client.right, GetParam().client.cx) << "the client area's width";
-  // Wine draws the caption at the system's size, not the new DPI's, so the frame the program
-  // sized for the scaled caption holds a client area taller than designed, never shorter.
-  EXPECT_GE(client.bottom, GetParam().client.cy) << "the client area's height";
+  // The frame is sized for the caption Windows draws: Wine draws it at the system's size
+  // whatever the DPI, and a frame sized for the new DPI's caption would hold a client area
+  // taller than designed.
+  EXPECT_EQ(client.bottom, GetParam().client.cy) << "the client area's height";
   MapWindowPoints(dialog.hWnd(), nullptr, reinterpret_cast<POINT*>(&client), 2);
   const int fontHeight = GetParam().fontHeight;
   const RECT buttonRow = ScreenRect(dialog.Command1.hWnd());
@@ -187,8 +187,9 @@ TEST_P(Form2Layout, AtEachDpiEveryControlFitsAndNoCaptionIsCut) {
 // What Windows suggests on WM_DPICHANGED depends on its version: from 10 1703 the size the
 // dialog gave for WM_GETDPISCALEDSIZE (per-monitor V2); before, the whole window scaled by new
 // over old (V1), its caption and frame scaled too from 1607 (EnableNonClientDpiScaling) and
-// never before. Whatever the suggestion, the dialog stands at its left and top with the size of
-// its own layout for the new DPI, and its client area holds the layout: sized once, right.
+// never before. Whatever the suggestion, the dialog stands at its left and top with its own
+// layout for the new DPI, in the frame of the caption Windows draws, and its client area holds
+// the layout exactly: sized once, right.
 TEST_F(Form2Layout, ADpiChangeTakesThePlaceSuggestedAndTheDialogsOwnSize) {
   HWND window = GetForm2().hWnd();
   // The dialog's own window size at `dpi` (FrameSize, as WM_GETDPISCALEDSIZE asks it).
@@ -234,17 +235,35 @@ TEST_F(Form2Layout, ADpiChangeTakesThePlaceSuggestedAndTheDialogsOwnSize) {
     const RECT placed = ScreenRect(window);
     EXPECT_EQ(placed.left, suggested.left) << c.what;
     EXPECT_EQ(placed.top, suggested.top) << c.what;
-    EXPECT_EQ(placed.right - placed.left, own(c.newDpi).cx) << c.what;
-    EXPECT_EQ(placed.bottom - placed.top, own(c.newDpi).cy) << c.what;
-    // The client area is the design's at the new DPI, from the literal figures above (taller
-    // only where Wine draws the caption at the system's size).
+    // The client area is the design's at the new DPI, from the literal figures above, in the
+    // frame of the caption Windows draws (Wine's at the system's size).
     const DesignAt* design = std::find_if(std::begin(kDesigns), std::end(kDesigns),
                                           [&c](const DesignAt& d) { return d.dpi == c.newDpi; });
     ASSERT_NE(design, std::end(kDesigns)) << c.what;
     RECT client = {};
     GetClientRect(window, &client);
     EXPECT_EQ(client.right, design->client.cx) << c.what << ": the client area's width";
-    EXPECT_GE(client.bottom, design->client.cy) << c.what << ": the client area's height";
+    EXPECT_EQ(client.bottom, design->client.cy) << c.what << ": the client area's height";
+  }
+}
+
+// A scale changed while the dialog was hidden sends it no WM_DPICHANGED: shown again, it is laid
+// out for its monitor's DPI (the lookup answers it), in a frame for the caption Windows still
+// draws at the window's own DPI (Wine's: the system's). A frame sized for the monitor's caption
+// instead leaves the client area off by the caption's change: taller here, and on Windows, from
+// 192 dpi to 96, short by the row of Ok and Storno.
+TEST_F(Form2Layout, ShownAfterAScaleChangedWhileHiddenItHoldsTheDesignsClientArea) {
+  Form2& dialog = GetForm2();
+  for (const DesignAt& design : {kDesigns[4], kDesigns[2], kDesigns[5], kDesigns[0]}) {
+    SCOPED_TRACE("the monitor now at " + std::to_string(design.dpi) + " dpi");
+    const testing::MonitorDpiAnswer monitor(design.dpi);
+    dialog.Hide();
+    dialog.ShowDialog();
+    RECT client = {};
+    GetClientRect(dialog.hWnd(), &client);
+    EXPECT_EQ(client.right, design.client.cx) << "the client area's width";
+    EXPECT_EQ(client.bottom, design.client.cy) << "the client area's height";
+    EXPECT_EQ(FontHeight(dialog.Command1.hWnd()), design.fontHeight);
   }
 }
 

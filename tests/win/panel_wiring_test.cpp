@@ -14,10 +14,13 @@
 
 #include "forms/form1.h"
 #include "forms/form2.h"
+#include "forms/panel_place.h"
 #include "settings/settings_file.h"
 #include "settings/windows_directory.h"
 #include "system/messages.h"
+#include "system/dpi.h"
 #include "system/panel_timers.h"
+#include "tests/support/monitor_dpi_answer.h"
 #include "toolkit/toolkit.h"
 #include "tray/ff.h"
 
@@ -192,6 +195,156 @@ TEST_F(PanelWiring, AMoveToAMonitorOfAnotherDpiLaysThePanelOutAgain) {
       EXPECT_LE(place.bottom, window.bottom) << TextOf(label->hWnd()) << " below the panel";
     }
   }
+}
+
+RECT WindowRect(HWND window) {
+  RECT rect = {};
+  GetWindowRect(window, &rect);
+  return rect;
+}
+
+// The panel's size and its labels' fonts are those of `dpi` (the figures of the test above).
+void ExpectLaidOutFor(int dpi, SIZE size, int fontHeight) {
+  SCOPED_TRACE("laid out for " + std::to_string(dpi) + " dpi");
+  Form1& panel = GetForm1();
+  const RECT window = WindowRect(panel.hWnd());
+  EXPECT_EQ(window.right - window.left, size.cx);
+  EXPECT_EQ(window.bottom - window.top, size.cy);
+  for (const Label* label : {&panel.er, &panel.lableth, &panel.labelkm, &panel.Label1}) {
+    EXPECT_EQ(FontHeight(label->hWnd()), fontHeight) << TextOf(label->hWnd());
+  }
+}
+
+// Windows 11 sends a tool window no WM_DPICHANGED when its monitor's scale is changed in
+// Settings. The shown panel compares its monitor's DPI (the lookup's answer) with the one it is
+// laid out for at a setting change, a display change and its once-a-second look, and lays itself
+// out again; the lookup's own answer again brings it back.
+TEST_F(PanelWiring, AScaleChangedWithNoDpiMessageIsFoundByTheCheck) {
+  Form1& panel = GetForm1();
+  ASSERT_TRUE(IsWindowVisible(panel.hWnd()));
+  ExpectLaidOutFor(96, {133, 67}, -11);
+  const struct {
+    const char* what;
+    UINT message;
+    WPARAM wParam;
+  } checks[] = {
+      {"a setting change", WM_SETTINGCHANGE, 0},
+      {"a work area's change", WM_SETTINGCHANGE, SPI_SETWORKAREA},
+      {"a display change", WM_DISPLAYCHANGE, 32},
+      {"the once-a-second look", WM_TIMER, kFullScreenTimerId},
+  };
+  for (const auto& check : checks) {
+    SCOPED_TRACE(check.what);
+    {
+      const testing::MonitorDpiAnswer monitor(144);
+      SendMessageW(panel.hWnd(), check.message, check.wParam, 0);
+      ExpectLaidOutFor(144, {200, 100}, -17);
+    }
+    SendMessageW(panel.hWnd(), check.message, check.wParam, 0);
+    ExpectLaidOutFor(96, {133, 67}, -11);
+  }
+}
+
+// The panel's own move inside its handling of a DPI change may bring another WM_DPICHANGED (Windows
+// gives it the DPI of the monitor that holds most of its new place); that one is not handled
+// inside the first, whose place holds the DPI it took. Played by a hook that sends the panel 96
+// dpi at its first move.
+HWND gMovedWindow = nullptr;
+bool gSendAtMove = false;
+int gNestedDpi = 0;
+LRESULT CALLBACK SendDpiAtMove(int code, WPARAM wParam, LPARAM lParam) {
+  const auto* sent = reinterpret_cast<const CWPSTRUCT*>(lParam);
+  if (code == HC_ACTION && gSendAtMove && sent->hwnd == gMovedWindow &&
+      sent->message == WM_WINDOWPOSCHANGED) {
+    gSendAtMove = false;
+    const RECT suggested = {5, 5, 600, 500};
+    SendMessageW(gMovedWindow, WM_DPICHANGED, MAKEWPARAM(gNestedDpi, gNestedDpi),
+                 reinterpret_cast<LPARAM>(&suggested));
+  }
+  return CallNextHookEx(nullptr, code, wParam, lParam);
+}
+
+// Sends the hooked window WM_DPICHANGED for `dpi` at its first move while alive.
+class DpiAtFirstMove {
+ public:
+  DpiAtFirstMove(HWND window, int dpi)
+      : hook_(SetWindowsHookExW(WH_CALLWNDPROC, SendDpiAtMove, nullptr, GetCurrentThreadId())) {
+    gMovedWindow = window;
+    gNestedDpi = dpi;
+    gSendAtMove = true;
+  }
+  ~DpiAtFirstMove() {
+    gSendAtMove = false;
+    UnhookWindowsHookEx(hook_);
+  }
+  bool Hooked() const { return hook_ != nullptr; }
+  bool Sent() const { return !gSendAtMove; }
+
+ private:
+  HHOOK hook_;
+};
+
+TEST_F(PanelWiring, ADpiChangeBroughtByThePanelsOwnMoveIsNotHandledInsideTheFirst) {
+  Form1& panel = GetForm1();
+  const struct {
+    const char* what;
+    UINT message;
+  } changes[] = {{"WM_DPICHANGED", WM_DPICHANGED}, {"the check at a setting change", 0}};
+  for (const auto& change : changes) {
+    SCOPED_TRACE(change.what);
+    {
+      const testing::MonitorDpiAnswer monitor(144);
+      const DpiAtFirstMove nested(panel.hWnd(), 96);
+      ASSERT_TRUE(nested.Hooked());
+      const RECT suggested = {40, 30, 240, 130};
+      if (change.message == WM_DPICHANGED) {
+        SendMessageW(panel.hWnd(), WM_DPICHANGED, MAKEWPARAM(144, 144),
+                     reinterpret_cast<LPARAM>(&suggested));
+      } else {
+        SendMessageW(panel.hWnd(), WM_SETTINGCHANGE, 0, 0);
+      }
+      EXPECT_TRUE(nested.Sent()) << "the panel did not move";
+      ExpectLaidOutFor(144, {200, 100}, -17);
+    }
+    SendMessageW(panel.hWnd(), WM_SETTINGCHANGE, 0, 0);  // the lookup's own answer
+    ExpectLaidOutFor(96, {133, 67}, -11);
+  }
+}
+
+// The dialog's first show: placed beside the panel at its size for the panel's monitor (the
+// lookup says 144 dpi), whose move brings a WM_DPICHANGED suggesting another place. It ends
+// beside the panel all the same, where BesidePanel puts a dialog of its size, with the design's
+// client area at 144 dpi.
+TEST_F(PanelWiring, TheDialogsFirstShowEndsBesideThePanelWhateverTheMoveBrings) {
+  Form1& panel = GetForm1();
+  Form2& dialog = GetForm2();
+  ASSERT_FALSE(dialog.Visible());
+  {
+    const testing::MonitorDpiAnswer monitor(144);
+    SendMessageW(panel.hWnd(), WM_SETTINGCHANGE, 0, 0);  // the panel at 144 too
+    const DpiAtFirstMove windowsAnswer(dialog.hWnd(), 144);
+    ASSERT_TRUE(windowsAnswer.Hooked());
+    dialog.ShowDialog();
+    EXPECT_TRUE(windowsAnswer.Sent()) << "the dialog did not move";
+  }
+  RECT client = {};
+  GetClientRect(dialog.hWnd(), &client);
+  EXPECT_EQ(client.right, 465);
+  EXPECT_EQ(client.bottom, 364);
+  const RECT at = WindowRect(dialog.hWnd());
+  const RECT beside = WindowRect(panel.hWnd());
+  MONITORINFO monitor = {};
+  monitor.cbSize = sizeof monitor;
+  ASSERT_TRUE(GetMonitorInfoW(MonitorFromWindow(panel.hWnd(), MONITOR_DEFAULTTOPRIMARY), &monitor));
+  const RECT& work = monitor.rcWork;
+  const PixelRect expected =
+      BesidePanel({beside.left, beside.top, beside.right, beside.bottom}, at.right - at.left,
+                  at.bottom - at.top, {work.left, work.top, work.right, work.bottom});
+  EXPECT_EQ(at.left, expected.left);
+  EXPECT_EQ(at.top, expected.top);
+  dialog.Hide();
+  SendMessageW(panel.hWnd(), WM_SETTINGCHANGE, 0, 0);
+  ExpectLaidOutFor(96, {133, 67}, -11);
 }
 
 // The build that ships saves every five minutes: a crash or a power cut loses at most that.
