@@ -11,7 +11,9 @@
 // Image1, the mouse area over the whole window (its left edge 15 twips in), drags the panel
 // with the left button alone and hides it on a double-click. A panel the user has not dragged
 // follows the work area; none is ever left off every monitor. Its size, fonts and label places
-// follow the DPI of its monitor (forms/panel_layout.h); its place on the screen is in pixels.
+// follow the DPI of its monitor (forms/panel_layout.h), also where no WM_DPICHANGED tells of it
+// (a check while shown), and a change of scale or of the monitors that is not its own drag keeps
+// it wholly on its monitor; its place on the screen is in pixels.
 //
 // What must stay true: start-up and shut-down run in their fixed order (Form_Load,
 // Form_Unload); Form_Load is where Form2 and ff are created, and nothing refers to them before;
@@ -517,7 +519,8 @@ void Form1::OnPointerInput() noexcept {
 }
 
 // While the tick sleeps, every fourth look is also the once-a-second look (the full-screen
-// watch's own timer is off then). While the tick should run but the system would not start its timer, the look ticks.
+// watch's own timer is off then). While the tick should run but the system would not start its
+// timer, the look ticks.
 void Form1::OnSleepLook() noexcept {
   if (tickSchedule_.Mode() == TickMode::kTicking) return Timer1_Timer();
   if (++sleepLooks_ % 4 == 0) OnSecondLook();
@@ -525,7 +528,8 @@ void Form1::OnSleepLook() noexcept {
 }
 
 // The look once a second, on the full-screen watch's own timer while the tick runs and on every
-// fourth slow look while it sleeps: the full-screen check and the DPI check, no timer of their own.
+// fourth slow look while it sleeps: the full-screen check and the DPI check, with no timer of
+// their own.
 void Form1::OnSecondLook() noexcept {
   fullScreen_.Look();
   CheckDpiWhileShown();

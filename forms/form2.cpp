@@ -14,7 +14,8 @@
 // It is laid out for the DPI of its monitor: placed beside the panel first and then laid out for
 // the monitor it is on when first shown, again on WM_DPICHANGED, and again when it is shown on a
 // monitor whose DPI changed meanwhile; each control with the font made for that DPI and its
-// caption given the room that font needs (forms/dialog_layout.h).
+// caption given the room that font needs (forms/dialog_layout.h). After a DPI change and at every
+// show it lies inside its monitor's work area and clear of the panel (forms/panel_place.h).
 //
 // What must stay true: Command1 is IDOK and Command2 IDCANCEL, so Enter and Esc work through
 // the message loop's IsDialogMessage; the close box acts as Storno and never ends the program;

@@ -125,8 +125,8 @@ RECT WorkAreaHolding(const RECT& rect) noexcept {
 PanelMove PanelAfterDpiChange(int oldDpi, int newDpi, POINT cursor, POINT grab,
                               const RECT& cursorMonitor) noexcept {
   const SIZE size = PanelLayoutAt(newDpi).size;
-  const POINT scaled = oldDpi > 0 ? POINT{MulDiv(grab.x, newDpi, oldDpi), MulDiv(grab.y, newDpi, oldDpi)}
-                                  : grab;
+  const POINT scaled =
+      oldDpi > 0 ? POINT{MulDiv(grab.x, newDpi, oldDpi), MulDiv(grab.y, newDpi, oldDpi)} : grab;
   const RECT underCursor = {cursor.x - scaled.x, cursor.y - scaled.y,
                             cursor.x - scaled.x + size.cx, cursor.y - scaled.y + size.cy};
   PanelMove move = {LargerPartOn(underCursor, cursorMonitor), {}};
