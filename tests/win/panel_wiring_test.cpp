@@ -347,6 +347,45 @@ TEST_F(PanelWiring, TheDialogsFirstShowEndsBesideThePanelWhateverTheMoveBrings) 
   ExpectLaidOutFor(96, {133, 67}, -11);
 }
 
+// The user drags the panel flush into the corner of the work area; its monitor's scale goes to
+// 150 % with no WM_DPICHANGED, then back. Found by the check, the panel stays flush in the corner
+// at each size, inside the work area: grown from its top left it would stick 67 px past the
+// right edge and 33 px under the bottom. Last of the suite: the panel stays dragged.
+TEST_F(PanelWiring, ADraggedPanelFlushInTheCornerStaysSoAtAnotherScale) {
+  Form1& panel = GetForm1();
+  MONITORINFO monitor = {};
+  monitor.cbSize = sizeof monitor;
+  ASSERT_TRUE(GetMonitorInfoW(MonitorFromWindow(panel.hWnd(), MONITOR_DEFAULTTONEAREST), &monitor));
+  const RECT work = monitor.rcWork;
+  // Grabbed in its mouse area and dragged by the left button alone: a first move shows where
+  // the grab holds it, the second puts it into the corner.
+  const RECT start = WindowRect(panel.hWnd());
+  ASSERT_TRUE(SetCursorPos(start.left + 60, start.top + 30));
+  SendMessageW(panel.hWnd(), WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM(60, 30));
+  ASSERT_TRUE(SetCursorPos(300, 300));
+  SendMessageW(panel.hWnd(), WM_MOUSEMOVE, MK_LBUTTON, MAKELPARAM(60, 30));
+  const RECT held = WindowRect(panel.hWnd());
+  ASSERT_TRUE(SetCursorPos(work.right - 133 + 300 - held.left, work.bottom - 67 + 300 - held.top));
+  SendMessageW(panel.hWnd(), WM_MOUSEMOVE, MK_LBUTTON, MAKELPARAM(60, 30));
+  SendMessageW(panel.hWnd(), WM_LBUTTONUP, 0, MAKELPARAM(60, 30));
+  const RECT dropped = WindowRect(panel.hWnd());
+  ASSERT_EQ(dropped.right, work.right) << "the drag did not reach the corner";
+  ASSERT_EQ(dropped.bottom, work.bottom) << "the drag did not reach the corner";
+  {
+    const testing::MonitorDpiAnswer scaled(144);
+    SendMessageW(panel.hWnd(), WM_TIMER, kFullScreenTimerId, 0);  // the once-a-second look
+    ExpectLaidOutFor(144, {200, 100}, -17);
+    const RECT at = WindowRect(panel.hWnd());
+    EXPECT_EQ(at.right, work.right);
+    EXPECT_EQ(at.bottom, work.bottom);
+  }
+  SendMessageW(panel.hWnd(), WM_TIMER, kFullScreenTimerId, 0);
+  ExpectLaidOutFor(96, {133, 67}, -11);
+  const RECT back = WindowRect(panel.hWnd());
+  EXPECT_EQ(back.right, work.right);
+  EXPECT_EQ(back.bottom, work.bottom);
+}
+
 // The build that ships saves every five minutes: a crash or a power cut loses at most that.
 TEST(ShippedBuild, SavesEveryFiveMinutes) { EXPECT_EQ(kPeriodicSaveInterval, 300000u); }
 
