@@ -308,11 +308,18 @@ void Form2::KeepOnItsMonitor(LONG left, LONG top, SIZE size) noexcept {
 // and clear of the panel. Before 10 1703 the suggestion is the whole window scaled, and before
 // 1607 the caption and frame are never scaled: its size would leave the client area too tall or
 // too short by the frame's share. A scale changed under the dialog grows it from its top left:
-// past the monitor's edge, or under the topmost panel, without the move.
+// past the monitor's edge, or under the topmost panel, without the move. In the user's own move
+// of the dialog the suggestion stands, under the cursor: where the user drops it is the user's.
 void Form2::OnDpiChanged(int dpi, const RECT& suggested) noexcept {
   if (dpi <= 0) return;
   LayOut(dpi);
-  KeepOnItsMonitor(suggested.left, suggested.top, OwnSize(dpi));
+  const SIZE size = OwnSize(dpi);
+  if (movedByUser_) {
+    SetWindowPos(hWnd(), nullptr, suggested.left, suggested.top, size.cx, size.cy,
+                 SWP_NOZORDER | SWP_NOACTIVATE);
+    return;
+  }
+  KeepOnItsMonitor(suggested.left, suggested.top, size);
 }
 
 // Shown on a monitor whose DPI is not the one the controls are laid out for (its scale changed
@@ -405,6 +412,10 @@ LRESULT Form2::WindowProc(UINT message, WPARAM wParam, LPARAM lParam) noexcept {
     case WM_DPICHANGED:
       OnDpiChanged(DpiOfDpiChanged(wParam), *reinterpret_cast<const RECT*>(lParam));
       return 0;
+    case WM_ENTERSIZEMOVE:
+    case WM_EXITSIZEMOVE:
+      movedByUser_ = message == WM_ENTERSIZEMOVE;
+      return DefaultProc(message, wParam, lParam);
     case DM_GETDEFID:
       return MAKELRESULT(kIdCommand1, DC_HASDEFID);
     default:

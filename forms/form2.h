@@ -117,6 +117,7 @@ class Form2 final : public Form {
   HWND tips_ = nullptr;
   HWND lastFocus_ = nullptr;
   bool placed_ = false;
+  bool movedByUser_ = false;  // in the system's move loop, between WM_ENTERSIZEMOVE and its end
 };
 
 // The one Form2. Form1's start-up creates it hidden (its Form_Load runs then), before anything

@@ -247,6 +247,28 @@ TEST_F(Form2Layout, ADpiChangeTakesThePlaceSuggestedAndTheDialogsOwnSize) {
   }
 }
 
+// A DPI change leaves the dialog inside its monitor's work area, unless it comes in the user's
+// own move of the dialog (the system's move loop): there Windows' place, under the cursor,
+// stands, and the user may drop the dialog across the edge.
+TEST_F(Form2Layout, ADpiChangeKeepsTheDialogInsideTheWorkAreaButNotInTheUsersMove) {
+  HWND window = GetForm2().hWnd();
+  RECT work = {};
+  ASSERT_TRUE(SystemParametersInfoW(SPI_GETWORKAREA, 0, &work, 0));
+  SIZE size = {};
+  ASSERT_TRUE(SendMessageW(window, kGetDpiScaledSize, MAKEWPARAM(96, 96),
+                           reinterpret_cast<LPARAM>(&size)));
+  const RECT suggested = {work.right - 100, 50, work.right - 100 + size.cx, 50 + size.cy};
+  for (const bool userMoves : {true, false}) {
+    if (userMoves) SendMessageW(window, WM_ENTERSIZEMOVE, 0, 0);
+    SendMessageW(window, WM_DPICHANGED, MAKEWPARAM(96, 96), reinterpret_cast<LPARAM>(&suggested));
+    if (userMoves) SendMessageW(window, WM_EXITSIZEMOVE, 0, 0);
+    const RECT placed = ScreenRect(window);
+    EXPECT_EQ(placed.left, userMoves ? suggested.left : work.right - (placed.right - placed.left))
+        << (userMoves ? "in the user's move" : "after it");
+    EXPECT_EQ(placed.top, 50);
+  }
+}
+
 // A scale changed while the dialog was hidden sends it no WM_DPICHANGED: shown again, it is laid
 // out for its monitor's DPI (the lookup answers it), in a frame for the caption Windows still
 // draws at the window's own DPI (Wine's: the system's). A frame sized for the monitor's caption
