@@ -25,6 +25,7 @@ int MonitorDpi(HMONITOR monitor) noexcept;
 // scale the user changed would; it gives back the lookup it replaced, to be put back after.
 using MonitorDpiLookup = int (*)(HMONITOR monitor) noexcept;
 MonitorDpiLookup SetMonitorDpiLookup(MonitorDpiLookup lookup) noexcept;
+
 // The effective DPI of the monitor `window` is on, or the nearest one. Unlike the window's own
 // DPI it follows a scale changed while the window was hidden, which sent no WM_DPICHANGED.
 int MonitorDpiOf(HWND window) noexcept;

@@ -2,7 +2,10 @@
 // first run: no settings file yet), driven by the messages Windows sends it: a display that
 // turns off saves a total that grew, a move to a monitor of another DPI lays the panel out
 // again, and a reset while the tick sleeps counts the move it owes before it sets the new
-// total. The expected figures are the design's, worked out by hand.
+// total. A scale changed with no WM_DPICHANGED (the monitor-DPI lookup replaced) is found by the
+// shown panel's check, a WM_DPICHANGED brought by the panel's own move is not handled inside the
+// first, a dragged panel flush in the corner stays so, and the dialog's first show ends beside
+// the panel. The expected figures are the design's, worked out by hand.
 #include <windows.h>
 
 #include <gtest/gtest.h>
@@ -17,8 +20,8 @@
 #include "forms/panel_place.h"
 #include "settings/settings_file.h"
 #include "settings/windows_directory.h"
-#include "system/messages.h"
 #include "system/dpi.h"
+#include "system/messages.h"
 #include "system/panel_timers.h"
 #include "tests/support/monitor_dpi_answer.h"
 #include "toolkit/toolkit.h"
