@@ -3,8 +3,10 @@
 // inside its page's frame (within the group box's border), every page and button inside the
 // dialog, no page runs under the row of Ok and Storno, and no static caption is cut by its
 // control in the font it got. The dialog is laid out for each DPI by its own WM_DPICHANGED, as
-// Windows sends it when the dialog reaches a monitor of that DPI. A control added to a page that
-// has no room for it, or a page grown without kForm2PageHeight, fails here.
+// Windows sends it when the dialog reaches a monitor of that DPI, or at its show after a scale
+// changed while it was hidden; its client area is the design's, in the frame of the caption
+// Windows draws. A control added to a page that has no room for it, or a page grown without
+// kForm2PageHeight, fails here.
 #include <windows.h>
 
 #include <gtest/gtest.h>

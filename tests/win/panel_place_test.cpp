@@ -1,4 +1,5 @@
-// The forms' placement rules: the panel's corner, its place in the work area, the dialog beside it.
+// The forms' placement rules: the panel's corner, its place in the work area, the dialog beside
+// it, and the dialog kept in its work area and clear of the panel.
 #include "forms/panel_place.h"
 
 #include <gtest/gtest.h>
