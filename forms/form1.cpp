@@ -11,7 +11,9 @@
 // Image1, the mouse area over the whole window (its left edge 15 twips in), drags the panel
 // with the left button alone and hides it on a double-click. A panel the user has not dragged
 // follows the work area; none is ever left off every monitor. Its size, fonts and label places
-// follow the DPI of its monitor (forms/panel_layout.h); its place on the screen is in pixels.
+// follow the DPI of its monitor (forms/panel_layout.h), also where no WM_DPICHANGED tells of it
+// (a check while shown), and a change of scale or of the monitors that is not its own drag keeps
+// it wholly on its monitor; its place on the screen is in pixels.
 //
 // What must stay true: start-up and shut-down run in their fixed order (Form_Load,
 // Form_Unload); Form_Load is where Form2 and ff are created, and nothing refers to them before;
@@ -210,39 +212,73 @@ void Form1::LayOut(int dpi) noexcept {
 }
 
 // Its size, fonts and labels for the DPI of the monitor it is on, where that is not the one they
-// are laid out for; the corner's margin follows (OnDesktopChange, after this).
+// are laid out for: a hidden panel gets no WM_DPICHANGED, and on Windows 11 a shown tool window
+// gets none when its monitor's scale is changed in Settings. It stays on that monitor, from where
+// it stands (FollowDpiChange). Not inside the handling of a DPI change, whose own move may ask
+// this again.
 void Form1::LayOutForItsMonitor() noexcept {
   const int dpi = MonitorDpiOf(Form::hWnd());
-  if (dpi == dpi_) return;
-  LayOut(dpi);
-  const SIZE size = PanelLayoutAt(dpi).size;
-  SetWindowPos(Form::hWnd(), nullptr, 0, 0, size.cx, size.cy,
-               SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
+  RECT panel = {};
+  if (dpi == dpi_ || inDpiChange_ || !GetWindowRect(Form::hWnd(), &panel)) return;
+  inDpiChange_ = true;
+  FollowDpiChange(dpi, {panel.left, panel.top});
+  inDpiChange_ = false;
 }
 
-// The panel reached a monitor of another DPI, or its monitor's DPI changed: the place Windows
-// suggests, at the size of the new DPI (given for WM_GETDPISCALEDSIZE), new fonts and labels.
-// In its own drag the grab offset is scaled by new over old, so that the grabbed point stays
-// under the cursor, and the panel keeps its larger part on the cursor's monitor, so that it does
-// not flip back over the monitors' edge. A panel the user has not dragged goes to its corner
-// again, whose margin follows the DPI.
-void Form1::OnDpiChanged(int dpi, const RECT& suggested) noexcept {
-  if (dpi <= 0) return;
-  const int old = dpi_;
+// The check for a scale change no WM_DPICHANGED told of, while the panel is shown: at a setting
+// change, a display change and the once-a-second look. A hidden panel is checked at its show;
+// in its own drag Windows tells of every change.
+void Form1::CheckDpiWhileShown() noexcept {
+  if (Visible() && !image1Captured_) LayOutForItsMonitor();
+}
+
+// A change of DPI that is not the panel's own drag (its monitor's scale, a monitor come or gone):
+// fonts and labels for `dpi`, its size for it, and from `from` wholly inside the work area of the
+// monitor that holds most of it, an edge it was flush against kept (PanelKeptOnItsMonitor). So
+// Windows gives it no other DPI: the change ends here. A panel the user has not dragged goes to
+// its corner again, whose margin follows the DPI.
+void Form1::FollowDpiChange(int dpi, POINT from) noexcept {
+  RECT panel = {};
+  if (!GetWindowRect(Form::hWnd(), &panel)) return;
   LayOut(dpi);
+  const RECT at =
+      PanelKeptOnItsMonitor(panel, from, PanelLayoutAt(dpi).size, WorkAreaHolding(panel));
+  SetWindowPos(Form::hWnd(), nullptr, at.left, at.top, at.right - at.left, at.bottom - at.top,
+               SWP_NOZORDER | SWP_NOACTIVATE);
+  if (!dragged_) OnDesktopChange();
+}
+
+// WM_DPICHANGED: the panel reached a monitor of another DPI, or its monitor's DPI changed. Its
+// size is the new DPI's (given for WM_GETDPISCALEDSIZE). In its own drag the grab offset is
+// scaled by new over old, so that the grabbed point stays under the cursor, and the panel keeps
+// its larger part on the cursor's monitor, so that it does not flip back over the monitors'
+// edge. Any other change starts from the left and top Windows suggests, or from where the panel
+// stands when it is laid out for this DPI already (the check came first), and keeps the panel on
+// its monitor (FollowDpiChange). A WM_DPICHANGED that the panel's own move brings while it
+// handles one is not handled inside it: the place just chosen holds the DPI just taken.
+void Form1::OnDpiChanged(int dpi, const RECT& suggested) noexcept {
+  RECT panel = {};
+  if (dpi <= 0 || inDpiChange_ || !GetWindowRect(Form::hWnd(), &panel)) return;
+  inDpiChange_ = true;
   ScreenPoint cursor;
   // The drag is the left button's alone (Image1_MouseMove); another held button moves nothing.
   const bool dragging =
       image1Captured_ && GetKeyState(VK_LBUTTON) < 0 && LogicalCursorPosition(cursor);
-  const POINT at = {cursor.x, cursor.y};
-  const PanelMove move =
-      PanelAfterDpiChange(suggested, old, dpi, dragging, at, {GrabX, GrabY}, MonitorRectAt(at));
-  GrabX = move.grab.x;
-  GrabY = move.grab.y;
-  SetWindowPos(Form::hWnd(), nullptr, move.rect.left, move.rect.top,
-               move.rect.right - move.rect.left, move.rect.bottom - move.rect.top,
-               SWP_NOZORDER | SWP_NOACTIVATE);
-  if (!dragged_) OnDesktopChange();
+  if (dragging) {
+    const int old = dpi_;
+    LayOut(dpi);
+    const POINT at = {cursor.x, cursor.y};
+    const PanelMove move = PanelAfterDpiChange(old, dpi, at, {GrabX, GrabY}, MonitorRectAt(at));
+    GrabX = move.grab.x;
+    GrabY = move.grab.y;
+    SetWindowPos(Form::hWnd(), nullptr, move.rect.left, move.rect.top,
+                 move.rect.right - move.rect.left, move.rect.bottom - move.rect.top,
+                 SWP_NOZORDER | SWP_NOACTIVATE);
+  } else {
+    FollowDpiChange(dpi, dpi == dpi_ ? POINT{panel.left, panel.top}
+                                     : POINT{suggested.left, suggested.top});
+  }
+  inDpiChange_ = false;
 }
 
 LRESULT Form1::WindowProc(UINT message, WPARAM wParam, LPARAM lParam) noexcept {
@@ -507,12 +543,21 @@ void Form1::OnPointerInput() noexcept {
   ApplyTickMode();
 }
 
-// While the tick sleeps, every fourth look is also the full-screen watch's (its own timer is off
-// then). While the tick should run but the system would not start its timer, the look ticks.
+// While the tick sleeps, every fourth look is also the once-a-second look (the full-screen
+// watch's own timer is off then). While the tick should run but the system would not start its
+// timer, the look ticks.
 void Form1::OnSleepLook() noexcept {
   if (tickSchedule_.Mode() == TickMode::kTicking) return Timer1_Timer();
-  if (++sleepLooks_ % 4 == 0) fullScreen_.Look();
+  if (++sleepLooks_ % 4 == 0) OnSecondLook();
   WakeIfMoved();
+}
+
+// The look once a second, on the full-screen watch's own timer while the tick runs and on every
+// fourth slow look while it sleeps: the full-screen check and the DPI check, with no timer of
+// their own.
+void Form1::OnSecondLook() noexcept {
+  fullScreen_.Look();
+  CheckDpiWhileShown();
 }
 
 // The one place that starts and stops the tick, the pointer's input, the slow look and the
@@ -565,7 +610,7 @@ void Form1::OnTimer(UINT_PTR id) noexcept {
     case kSaveTimerId: return SaveIfTotalChanged();
     case kLoadRetryTimerId: return OnLoadRetryTimer();
     case kSessionRegisterTimerId: return RegisterSessionNotices();
-    case kFullScreenTimerId: return fullScreen_.Look();
+    case kFullScreenTimerId: return OnSecondLook();
     default: return;
   }
 }
@@ -674,8 +719,11 @@ LRESULT Form1::OnCtlColorStatic(HDC dc, HWND label) noexcept {
   return reinterpret_cast<LRESULT>(BackBrush());
 }
 
+// A setting changed: the scale of the panel's monitor may be among them (on Windows 11 no
+// WM_DPICHANGED tells a tool window), the work area, the decimal separator.
 void Form1::OnSettingChange(WPARAM action) noexcept {
-  if (action == SPI_SETWORKAREA) OnDesktopChange();
+  CheckDpiWhileShown();
+  if (action == SPI_SETWORKAREA) KeepOnItsMonitor();
   const char separator = UserDecimalSeparator();
   if (separator == decimalSeparator_) return;
   decimalSeparator_ = separator;
@@ -719,14 +767,16 @@ void Form1::RegisterSessionNotices() noexcept {
 }
 
 // The monitors changed: the system may have moved the cursor onto those that are left, which is
-// nobody's travel, so the next sample only sets the previous point. Then the panel is placed.
+// nobody's travel, so the next sample only sets the previous point. Then the panel is laid out
+// for its monitor's DPI, which may have changed with them, and placed on its monitor.
 void Form1::OnDisplayChange() noexcept {
   ForgetPrevious(samples_);
   if (tickSchedule_.Mode() == TickMode::kAsleep) {
     tickSchedule_.Wake(GetTickCount(), WakeCause::kSystem);
     ApplyTickMode();
   }
-  OnDesktopChange();
+  CheckDpiWhileShown();
+  KeepOnItsMonitor();
 }
 
 // A second start asks the running panel to come back, as a left click on the tray icon does,
@@ -802,6 +852,25 @@ void Form1::OnDesktopChange() noexcept {
                                                dragged_, onAMonitor, corner);
   if (at.left == corner.left && at.top == corner.top) dragged_ = false;
   if (at.left != panel.left || at.top != panel.top) MoveTo(at);
+}
+
+// The monitors or a work area changed: a dragged panel that a monitor still holds goes wholly
+// inside the work area of the one that holds most of it, an edge it was flush against kept
+// (PanelKeptOnItsMonitor at its size); otherwise as at any desktop change (OnDesktopChange).
+// Unlike a show, which leaves a dragged panel where the user put it while a monitor holds part of
+// it, the change was not the user's.
+void Form1::KeepOnItsMonitor() noexcept {
+  RECT panel = {};
+  if (dragged_ && GetWindowRect(Form::hWnd(), &panel) &&
+      MonitorFromRect(&panel, MONITOR_DEFAULTTONULL) != nullptr) {
+    const RECT at = PanelKeptOnItsMonitor(panel, {panel.left, panel.top},
+                                          {panel.right - panel.left, panel.bottom - panel.top},
+                                          WorkAreaHolding(panel));
+    if (at.left != panel.left || at.top != panel.top) {
+      MoveTo({at.left, at.top, at.right, at.bottom});
+    }
+  }
+  OnDesktopChange();
 }
 
 void Form1::MoveTo(const PixelRect& at) noexcept {

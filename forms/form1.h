@@ -80,6 +80,8 @@ class Form1 final : public Form {
   bool CreateControls() noexcept;
   void LayOut(int dpi) noexcept;
   void LayOutForItsMonitor() noexcept;
+  void CheckDpiWhileShown() noexcept;
+  void FollowDpiChange(int dpi, POINT from) noexcept;
   void OnDpiChanged(int dpi, const RECT& suggested) noexcept;
 
   bool Form_Load() noexcept;
@@ -106,6 +108,7 @@ class Form1 final : public Form {
   void WakeIfMoved() noexcept;
   void OnPointerInput() noexcept;
   void OnSleepLook() noexcept;
+  void OnSecondLook() noexcept;
   void ApplyTickMode() noexcept;
   // A tolerance of kExact sets an ordinary timer; any other, a slow one (system/slow_timer.h).
   static constexpr ULONG kExact = 0;
@@ -120,6 +123,7 @@ class Form1 final : public Form {
   LRESULT OnCtlColorStatic(HDC dc, HWND label) noexcept;
   void OnSettingChange(WPARAM action) noexcept;
   void OnDesktopChange() noexcept;
+  void KeepOnItsMonitor() noexcept;
   void OnEndSession(bool ending) noexcept;
   void ComeBack(WPARAM asker) noexcept;
   bool InImage1(LPARAM at) const noexcept;
@@ -163,6 +167,7 @@ class Form1 final : public Form {
   LRESULT pointerInputs_ = 0;
 #endif
   int dpi_ = 0;  // the DPI the panel is laid out for
+  bool inDpiChange_ = false;  // handling a change of DPI, whose own move may bring another
   UniqueFont titleFont_;
   UniqueFont labelFont_;
 };

@@ -14,7 +14,8 @@
 // It is laid out for the DPI of its monitor: placed beside the panel first and then laid out for
 // the monitor it is on when first shown, again on WM_DPICHANGED, and again when it is shown on a
 // monitor whose DPI changed meanwhile; each control with the font made for that DPI and its
-// caption given the room that font needs (forms/dialog_layout.h).
+// caption given the room that font needs (forms/dialog_layout.h). After a DPI change and at every
+// show it lies inside its monitor's work area and clear of the panel (forms/panel_place.h).
 //
 // What must stay true: Command1 is IDOK and Command2 IDCANCEL, so Enter and Esc work through
 // the message loop's IsDialogMessage; the close box acts as Storno and never ends the program;
@@ -34,6 +35,7 @@
 #include "forms/apistuff.h"
 #include "forms/design.h"
 #include "forms/dialog_layout.h"
+#include "forms/panel_layout.h"
 #include "forms/panel_place.h"
 #include "odometer/cp1250.h"
 #include "odometer/travel.h"
@@ -270,26 +272,56 @@ void Form2::LayOut(int dpi) noexcept {
   dpi_ = dpi;
 }
 
-// The window's size around the client area at `dpi`.
-SIZE Form2::FrameSize(int dpi) const noexcept {
+// The window's size around the client area at `dpi`, in a caption and frame drawn at
+// `captionDpi`.
+SIZE Form2::FrameSize(int dpi, int captionDpi) const noexcept {
   const SIZE client = DialogClientSize(dpi);
   RECT frame = {0, 0, client.cx, client.cy};
   FrameAroundClient(frame, static_cast<DWORD>(GetWindowLongPtrW(hWnd(), GWL_STYLE)),
-                    static_cast<DWORD>(GetWindowLongPtrW(hWnd(), GWL_EXSTYLE)), dpi);
+                    static_cast<DWORD>(GetWindowLongPtrW(hWnd(), GWL_EXSTYLE)), captionDpi);
   return {frame.right - frame.left, frame.bottom - frame.top};
 }
 
-// Another monitor's DPI: fonts and controls for the new DPI, at the left and top Windows
-// suggests but at the dialog's own size for that DPI (FrameSize, as given for
-// WM_GETDPISCALEDSIZE where Windows asks, from 10 1703). Before 1703 the suggestion is the
-// whole window scaled, and before 1607 the caption and frame are never scaled: its size would
-// leave the client area too tall or too short by the frame's share.
+// Its size at `dpi` as Windows will draw it now: the caption and frame at the window's own DPI
+// (CaptionDpi), which a hidden dialog that missed a WM_DPICHANGED still has. Sized for the
+// monitor's DPI instead, its client area would come out short or tall by the caption's change.
+SIZE Form2::OwnSize(int dpi) const noexcept { return FrameSize(dpi, CaptionDpi(hWnd(), dpi)); }
+
+// The panel's rectangle while it is shown, which the dialog keeps clear of; empty while hidden.
+PixelRect Form2::ShownPanel() const noexcept {
+  HWND panel = panel_ != nullptr ? panel_->hWnd() : nullptr;
+  RECT rect = {};
+  if (panel == nullptr || !IsWindowVisible(panel) || !GetWindowRect(panel, &rect)) return {};
+  return {rect.left, rect.top, rect.right, rect.bottom};
+}
+
+// At `left`, `top` and the size `size`, inside the work area of the monitor that holds most of
+// it and clear of the shown panel (DialogPlace).
+void Form2::KeepOnItsMonitor(LONG left, LONG top, SIZE size) noexcept {
+  const RECT wanted = {left, top, left + size.cx, top + size.cy};
+  const RECT work = WorkAreaHolding(wanted);
+  const PixelRect at = DialogPlace(left, top, size.cx, size.cy, ShownPanel(),
+                                   {work.left, work.top, work.right, work.bottom});
+  SetWindowPos(hWnd(), nullptr, at.left, at.top, size.cx, size.cy, SWP_NOZORDER | SWP_NOACTIVATE);
+}
+
+// Another monitor's DPI: fonts and controls for the new DPI, from the left and top Windows
+// suggests but at the dialog's own size for that DPI (OwnSize), inside that monitor's work area
+// and clear of the panel. Before 10 1703 the suggestion is the whole window scaled, and before
+// 1607 the caption and frame are never scaled: its size would leave the client area too tall or
+// too short by the frame's share. A scale changed under the dialog grows it from its top left:
+// past the monitor's edge, or under the topmost panel, without the move. In the user's own move
+// of the dialog the suggestion stands, under the cursor: where the user drops it is the user's.
 void Form2::OnDpiChanged(int dpi, const RECT& suggested) noexcept {
   if (dpi <= 0) return;
   LayOut(dpi);
-  const SIZE frame = FrameSize(dpi);
-  SetWindowPos(hWnd(), nullptr, suggested.left, suggested.top, frame.cx, frame.cy,
-               SWP_NOZORDER | SWP_NOACTIVATE);
+  const SIZE size = OwnSize(dpi);
+  if (movedByUser_) {
+    SetWindowPos(hWnd(), nullptr, suggested.left, suggested.top, size.cx, size.cy,
+                 SWP_NOZORDER | SWP_NOACTIVATE);
+    return;
+  }
+  KeepOnItsMonitor(suggested.left, suggested.top, size);
 }
 
 // Shown on a monitor whose DPI is not the one the controls are laid out for (its scale changed
@@ -299,8 +331,8 @@ void Form2::LayOutForItsMonitor() noexcept {
   const int dpi = MonitorDpiOf(hWnd());
   if (dpi == dpi_) return;
   LayOut(dpi);
-  const SIZE frame = FrameSize(dpi);
-  SetWindowPos(hWnd(), nullptr, 0, 0, frame.cx, frame.cy,
+  const SIZE size = OwnSize(dpi);
+  SetWindowPos(hWnd(), nullptr, 0, 0, size.cx, size.cy,
                SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
 }
 
@@ -375,11 +407,17 @@ LRESULT Form2::WindowProc(UINT message, WPARAM wParam, LPARAM lParam) noexcept {
       return 0;
     case WM_NCCREATE: ScaleNonClientArea(hWnd()); return DefaultProc(message, wParam, lParam);
     case kGetDpiScaledSize:
-      *reinterpret_cast<SIZE*>(lParam) = FrameSize(DpiOfDpiChanged(wParam));
+      // After the change Windows draws the caption at the new DPI too.
+      *reinterpret_cast<SIZE*>(lParam) =
+          FrameSize(DpiOfDpiChanged(wParam), DpiOfDpiChanged(wParam));
       return TRUE;
     case WM_DPICHANGED:
       OnDpiChanged(DpiOfDpiChanged(wParam), *reinterpret_cast<const RECT*>(lParam));
       return 0;
+    case WM_ENTERSIZEMOVE:
+    case WM_EXITSIZEMOVE:
+      movedByUser_ = message == WM_ENTERSIZEMOVE;
+      return DefaultProc(message, wParam, lParam);
     case DM_GETDEFID:
       return MAKELRESULT(kIdCommand1, DC_HASDEFID);
     default:
@@ -403,7 +441,8 @@ void Form2::ShowPage(Frame& page) noexcept {
 
 // The first time it is shown the dialog gets its controls and opens beside the panel, where
 // the panel is then; afterwards it opens where the user left it, with its page and edits as
-// they were, unless no monitor holds it any more (one unplugged, a smaller remote screen): then
+// they were, inside its monitor's work area and clear of the panel (a scale or a taskbar changed
+// meanwhile), unless no monitor holds it any more (one unplugged, a smaller remote screen): then
 // beside the panel again. A dialog whose controls could not be made (the system out of window
 // resources) is not shown. "Start with Windows" shows what Windows holds each time the dialog
 // opens (the user may have switched it off in Task Manager meanwhile); an open dialog keeps the
@@ -421,10 +460,19 @@ void Form2::ShowDialog() noexcept {
     // out a second time by the WM_DPICHANGED of the move.
     // The monitor's DPI, not the panel's window's: a hidden panel keeps the DPI it last had.
     HWND panel = panel_->hWnd();
-    PlaceBesidePanel(FrameSize(MonitorDpiOf(panel != nullptr ? panel : hWnd())));
+    const int dpi = MonitorDpiOf(panel != nullptr ? panel : hWnd());
+    PlaceBesidePanel(FrameSize(dpi, dpi));
+    LayOutForItsMonitor();
+    // The move may have brought a WM_DPICHANGED, which left the dialog where Windows suggested,
+    // and the caption's DPI is only known now: beside the panel again, at the size it ends with.
+    PlaceBesidePanel(OwnSize(dpi_));
+  } else {
+    LayOutForItsMonitor();
+    RECT now = {};
+    GetWindowRect(hWnd(), &now);
+    KeepOnItsMonitor(now.left, now.top, {now.right - now.left, now.bottom - now.top});
   }
   placed_ = true;
-  LayOutForItsMonitor();
   panel_->ShowCurrentTotal();  // the page "Hodnoty" shows the total as it is now
   Show();
   SetForegroundWindow(hWnd());

@@ -4,6 +4,7 @@
 #include <windows.h>
 
 #include "forms/apistuff.h"
+#include "toolkit/geometry.h"
 #include "toolkit/handles.h"
 #include "toolkit/toolkit.h"
 
@@ -87,7 +88,10 @@ class Form2 final : public Form {
   void ApplyStartWithWindows() noexcept;
   // Fonts and places of every control for `dpi`, the tooltips' font too.
   void LayOut(int dpi) noexcept;
-  SIZE FrameSize(int dpi) const noexcept;
+  SIZE FrameSize(int dpi, int captionDpi) const noexcept;
+  SIZE OwnSize(int dpi) const noexcept;
+  PixelRect ShownPanel() const noexcept;
+  void KeepOnItsMonitor(LONG left, LONG top, SIZE size) noexcept;
   void LayOutForItsMonitor() noexcept;
   Control* ControlOf(int id) noexcept;
 
@@ -116,6 +120,7 @@ class Form2 final : public Form {
   HWND lastFocus_ = nullptr;
   bool placed_ = false;
   bool resetInThisShow_ = false;  // "Vynuloavat" pressed since the dialog was last shown
+  bool movedByUser_ = false;  // in the system's move loop, between WM_ENTERSIZEMOVE and its end
 };
 
 // The one Form2. Form1's start-up creates it hidden (its Form_Load runs then), before anything

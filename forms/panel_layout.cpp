@@ -115,18 +115,45 @@ RECT MonitorRectAt(POINT point) noexcept {
   return ViewOf(MonitorFromPoint(point, MONITOR_DEFAULTTONEAREST)).rect;
 }
 
-PanelMove PanelAfterDpiChange(const RECT& suggested, int oldDpi, int newDpi, bool dragging,
-                              POINT cursor, POINT grab, const RECT& cursorMonitor) noexcept {
+RECT WorkAreaHolding(const RECT& rect) noexcept {
+  MONITORINFO info = {};
+  info.cbSize = sizeof info;
+  if (!GetMonitorInfoW(MonitorFromRect(&rect, MONITOR_DEFAULTTONEAREST), &info)) return rect;
+  return info.rcWork;
+}
+
+PanelMove PanelAfterDpiChange(int oldDpi, int newDpi, POINT cursor, POINT grab,
+                              const RECT& cursorMonitor) noexcept {
   const SIZE size = PanelLayoutAt(newDpi).size;
-  PanelMove move = {
-      {suggested.left, suggested.top, suggested.left + size.cx, suggested.top + size.cy}, grab};
-  if (!dragging || oldDpi <= 0) return move;
-  const POINT scaled = {MulDiv(grab.x, newDpi, oldDpi), MulDiv(grab.y, newDpi, oldDpi)};
+  const POINT scaled =
+      oldDpi > 0 ? POINT{MulDiv(grab.x, newDpi, oldDpi), MulDiv(grab.y, newDpi, oldDpi)} : grab;
   const RECT underCursor = {cursor.x - scaled.x, cursor.y - scaled.y,
                             cursor.x - scaled.x + size.cx, cursor.y - scaled.y + size.cy};
-  move.rect = LargerPartOn(underCursor, cursorMonitor);
+  PanelMove move = {LargerPartOn(underCursor, cursorMonitor), {}};
   move.grab = {cursor.x - move.rect.left, cursor.y - move.rect.top};
   return move;
+}
+
+namespace {
+
+// Where [low, high) starts again at `length`, from `from`: flush against the edge of
+// [lowest, highest) it touched or crossed, the low one first, and inside.
+LONG KeptStart(LONG low, LONG high, LONG from, LONG length, LONG lowest, LONG highest) noexcept {
+  LONG start = from;
+  if (high >= highest) start = highest - length;
+  if (low <= lowest) start = lowest;
+  return std::max(lowest, std::min(start, highest - length));
+}
+
+}  // namespace
+
+RECT PanelKeptOnItsMonitor(const RECT& panel, POINT from, SIZE size,
+                           const RECT& workArea) noexcept {
+  const LONG left =
+      KeptStart(panel.left, panel.right, from.x, size.cx, workArea.left, workArea.right);
+  const LONG top =
+      KeptStart(panel.top, panel.bottom, from.y, size.cy, workArea.top, workArea.bottom);
+  return {left, top, left + size.cx, top + size.cy};
 }
 
 }  // namespace velmora

@@ -41,19 +41,31 @@ RECT PanelInDragOnScreen(const RECT& wanted, POINT cursor) noexcept;
 // The rectangle of the monitor under `point`, or of the nearest one.
 RECT MonitorRectAt(POINT point) noexcept;
 
-// The panel's place after a DPI change, and where the cursor then is on it.
+// The panel's place after a DPI change in its own drag, and where the cursor then is on it.
 struct PanelMove {
   RECT rect;
   POINT grab;
 };
-// Where the panel goes when its DPI changes from `oldDpi` to `newDpi` (WM_DPICHANGED): at the
-// place Windows suggests, at the new DPI's size. In the panel's own drag (`dragging`, the cursor
-// at `cursor` on the monitor `cursorMonitor`) it goes under the cursor by the grab offset
-// `grab`, the cursor's distance from the panel's corner, scaled by new over old, and then onto
-// the cursor's monitor with its larger part (LargerPartOn): a panel mostly on the other monitor
-// would be given the old DPI back at the next move, and flip on every move through the edge.
-// The new grab is where the cursor then is on the panel.
-PanelMove PanelAfterDpiChange(const RECT& suggested, int oldDpi, int newDpi, bool dragging,
-                              POINT cursor, POINT grab, const RECT& cursorMonitor) noexcept;
+// Where the panel goes when its DPI changes from `oldDpi` to `newDpi` (WM_DPICHANGED) in its own
+// drag, the cursor at `cursor` on the monitor `cursorMonitor`: under the cursor by the grab
+// offset `grab`, the cursor's distance from the panel's corner, scaled by new over old, at the
+// new DPI's size, and then onto the cursor's monitor with its larger part (LargerPartOn): a
+// panel mostly on the other monitor would be given the old DPI back at the next move, and flip
+// on every move through the edge. The new grab is where the cursor then is on the panel.
+// Windows' suggested place does not count: it may lie mostly on the old monitor.
+PanelMove PanelAfterDpiChange(int oldDpi, int newDpi, POINT cursor, POINT grab,
+                              const RECT& cursorMonitor) noexcept;
+
+// Where the panel at `panel` goes at `size` after a change that is not its own drag: its
+// monitor's scale changed, a monitor came or went, a work area changed. From `from` (the left
+// and top Windows suggests, else where it stands) it goes wholly inside `workArea`, the work area
+// of the monitor that holds most of it, whose DPI it takes; an edge of that work area it was
+// flush against (or past) it stays flush against at the new size, the left and top edges first.
+// Wholly on that monitor it is given no other DPI, so a change ends there, not in a flip between
+// two monitors. A panel larger than the work area lies at its left and top.
+RECT PanelKeptOnItsMonitor(const RECT& panel, POINT from, SIZE size,
+                           const RECT& workArea) noexcept;
+// The work area of the monitor that holds most of `rect`, or of the nearest one.
+RECT WorkAreaHolding(const RECT& rect) noexcept;
 
 }  // namespace velmora

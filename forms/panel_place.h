@@ -37,4 +37,13 @@ PixelRect PanelAfterDesktopChange(const PixelRect& panel, bool dragged, bool onA
 // room: the panel floats above every other window and would hide that part of it.
 PixelRect BesidePanel(const PixelRect& panel, int width, int height, const PixelRect& workArea);
 
+// Where the dialog of `width` x `height` goes that would stand at `left`, `top` (where it
+// stands, or where Windows suggests after a DPI change): moved inside `workArea`, the work area
+// of its monitor (the left and top edges win where it is larger); then, where it would lie under
+// `panel`, moved the shortest way clear of it, just above, below, left or right of the panel,
+// inside the work area; beside the panel (BesidePanel) where no way is. An empty `panel` (a
+// hidden one) is kept clear of by nothing.
+PixelRect DialogPlace(int left, int top, int width, int height, const PixelRect& panel,
+                      const PixelRect& workArea);
+
 }  // namespace velmora

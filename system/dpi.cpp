@@ -35,6 +35,20 @@ ForMonitorProc DpiForMonitor() noexcept {
   return gDpiForMonitor;
 }
 
+// The effective DPI Windows gives the monitor, or the system's where it cannot tell.
+int SystemsMonitorDpi(HMONITOR monitor) noexcept {
+  const ForMonitorProc forMonitor = DpiForMonitor();
+  UINT x = 0;
+  UINT y = 0;
+  if (forMonitor != nullptr && monitor != nullptr &&
+      SUCCEEDED(forMonitor(monitor, kEffectiveDpi, &x, &y)) && y > 0) {
+    return static_cast<int>(y);
+  }
+  return SystemDpi();
+}
+
+MonitorDpiLookup gMonitorDpiLookup = SystemsMonitorDpi;
+
 }  // namespace
 
 int SystemDpi() noexcept {
@@ -62,15 +76,17 @@ int WindowDpi(HWND window) noexcept {
   return SystemDpi();
 }
 
-int MonitorDpi(HMONITOR monitor) noexcept {
-  const ForMonitorProc forMonitor = DpiForMonitor();
-  UINT x = 0;
-  UINT y = 0;
-  if (forMonitor != nullptr && monitor != nullptr &&
-      SUCCEEDED(forMonitor(monitor, kEffectiveDpi, &x, &y)) && y > 0) {
-    return static_cast<int>(y);
-  }
-  return SystemDpi();
+int CaptionDpi(HWND window, int otherwise) noexcept {
+  const UINT dpi = kDpiForWindow != nullptr && window != nullptr ? kDpiForWindow(window) : 0;
+  return dpi > 0 ? static_cast<int>(dpi) : otherwise;
+}
+
+int MonitorDpi(HMONITOR monitor) noexcept { return gMonitorDpiLookup(monitor); }
+
+MonitorDpiLookup SetMonitorDpiLookup(MonitorDpiLookup lookup) noexcept {
+  const MonitorDpiLookup replaced = gMonitorDpiLookup;
+  gMonitorDpiLookup = lookup != nullptr ? lookup : SystemsMonitorDpi;
+  return replaced;
 }
 
 int MonitorDpiOf(HWND window) noexcept {

@@ -17,11 +17,23 @@ int SystemDpi() noexcept;
 int WindowDpi(HWND window) noexcept;
 
 // The effective DPI of `monitor`: GetDpiForMonitor from shcore (8.1 and later), else the system
-// DPI, which every monitor has before 8.1.
+// DPI, which every monitor has before 8.1. Asked through the lookup below.
 int MonitorDpi(HMONITOR monitor) noexcept;
+
+// What MonitorDpi asks: the system's answer, or another one put in its place. Wine gives every
+// monitor one DPI, so a test puts in a lookup that answers another scale, as a monitor whose
+// scale the user changed would; it gives back the lookup it replaced, to be put back after.
+using MonitorDpiLookup = int (*)(HMONITOR monitor) noexcept;
+MonitorDpiLookup SetMonitorDpiLookup(MonitorDpiLookup lookup) noexcept;
+
 // The effective DPI of the monitor `window` is on, or the nearest one. Unlike the window's own
 // DPI it follows a scale changed while the window was hidden, which sent no WM_DPICHANGED.
 int MonitorDpiOf(HWND window) noexcept;
+
+// The DPI Windows draws `window`'s caption and frame at: the window's own (GetDpiForWindow, 10
+// 1607 and later), which stays the old one while a hidden window misses a WM_DPICHANGED; where
+// the call is missing, `otherwise`, as FrameAroundClient then draws the system's frame anyway.
+int CaptionDpi(HWND window, int otherwise) noexcept;
 
 // The window rectangle around the client rectangle `rect` at `dpi`: AdjustWindowRectExForDpi
 // (10 1607 and later), else AdjustWindowRectEx, whose frame is the system DPI's.

@@ -6,7 +6,9 @@
 # opens beside it on that monitor, and the tray's Show shows it there. The second right of the
 # main one, as a laptop's external monitor: dragged there, the panel comes back onto the main
 # monitor when that monitor is unplugged, and so does the dialog left there; the pointer's way
-# off the unplugged monitor is nobody's travel.
+# off the unplugged monitor is nobody's travel. Dragged across the edge, mostly onto it, the
+# panel goes wholly onto the main monitor when it is unplugged, and the dialog reopened after
+# lies inside the main monitor's work area, clear of the panel.
 source "$(dirname "$0")/lib.sh"
 source "$(dirname "$0")/two_monitors.sh"
 
@@ -138,6 +140,35 @@ e2e_expect "the next move on the main monitor adds exactly 400 px" \
   "$(($(e2e_text Form1 lableth) - before))" 400
 # The dialog, left on the monitor that went, opens on the main one.
 check_dialog "main monitor's" 0 40 1024 768
+
+# The right monitor back, the panel dragged across the edge with its larger part on it, the
+# dialog moved across the edge too and closed. The right monitor unplugged under them: the panel
+# goes wholly onto the main monitor, flush against its right edge where it stood; the dialog,
+# reopened, lies inside the main monitor's work area and clear of the panel. Before, both stayed
+# where they were, partly off every monitor, as some monitor still held part of each.
+e2e_true "the right monitor is plugged in again" tm_monitors left-main
+e2e_true "the display settings are applied" tm_apply_display
+tm_expect_monitors "wine sees both monitors again" "$LEFT_MAIN; $RIGHT_SECOND"
+e2e_true "the panel follows a drag across the edge" tm_drag_panel 980 300 8
+e2e_true "the dialog opens" e2e_open_dialog
+e2e_probe move Form2 900 100
+dialog_across() { read -r dx _ dw _ <<<"$(e2e_probe rect Form2)"; ((dx == 900 && dx + dw > 1024)); }
+e2e_true "the dialog lies across the edge" e2e_wait_for 5 dialog_across
+e2e_probe click Form2 Command2 >/dev/null
+e2e_true "Storno hides it" e2e_wait_dialog_is 0
+e2e_true "the right monitor is unplugged under the panel" tm_monitors left-only
+e2e_true "the display settings are applied" tm_apply_display
+tm_expect_monitors "wine sees the main monitor alone" "$LEFT_MAIN"
+e2e_true "the panel lies flush against the main monitor's right edge" \
+  e2e_wait_for 5 tm_panel_at 891 300
+e2e_true "the dialog opens again" e2e_open_dialog
+read -r dx dy dw dh <<<"$(e2e_probe rect Form2)"
+read -r px py pw ph <<<"$(e2e_probe rect Form1)"
+e2e_true "inside the main monitor's work area ($dx $dy $dw $dh)" \
+  inside "$dx" "$dy" "$dw" "$dh" 0 40 1024 768
+e2e_true "clear of the panel" apart "$dx" "$dy" "$dw" "$dh" "$px" "$py" "$pw" "$ph"
+e2e_probe click Form2 Command2 >/dev/null
+e2e_true "Storno hides it" e2e_wait_dialog_is 0
 
 e2e_close >/dev/null
 e2e_true "the program ends" e2e_wait_exit 20

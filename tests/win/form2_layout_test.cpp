@@ -3,8 +3,10 @@
 // inside its page's frame (within the group box's border), every page and button inside the
 // dialog, no page runs under the row of Ok and Storno, and no static caption is cut by its
 // control in the font it got. The dialog is laid out for each DPI by its own WM_DPICHANGED, as
-// Windows sends it when the dialog reaches a monitor of that DPI. A control added to a page that
-// has no room for it, or a page grown without kForm2PageHeight, fails here.
+// Windows sends it when the dialog reaches a monitor of that DPI, or at its show after a scale
+// changed while it was hidden; its client area is the design's, in the frame of the caption
+// Windows draws. A control added to a page that has no room for it, or a page grown without
+// kForm2PageHeight, fails here.
 #include <windows.h>
 
 #include <gtest/gtest.h>
@@ -17,6 +19,7 @@
 #include "forms/dialog_layout.h"
 #include "forms/form2.h"
 #include "system/dpi.h"
+#include "tests/support/monitor_dpi_answer.h"
 #include "tests/support/settings_doubles.h"
 #include "toolkit/control_ids.h"
 
@@ -128,15 +131,14 @@ TEST_P(Form2Layout, AtEachDpiEveryControlFitsAndNoCaptionIsCut) {
   const RECT window = ScreenRect(dialog.hWnd());
   EXPECT_EQ(window.left, suggested.left);
   EXPECT_EQ(window.top, suggested.top);
-  EXPECT_EQ(window.right, suggested.right);
-  EXPECT_EQ(window.bottom, suggested.bottom);
 
   RECT client = {};
   GetClientRect(dialog.hWnd(), &client);
   EXPECT_EQ(client.right, GetParam().client.cx) << "the client area's width";
-  // Wine draws the caption at the system's size, not the new DPI's, so the frame the program
-  // sized for the scaled caption holds a client area taller than designed, never shorter.
-  EXPECT_GE(client.bottom, GetParam().client.cy) << "the client area's height";
+  // The frame is sized for the caption Windows draws: Wine draws it at the system's size
+  // whatever the DPI, and a frame sized for the new DPI's caption would hold a client area
+  // taller than designed.
+  EXPECT_EQ(client.bottom, GetParam().client.cy) << "the client area's height";
   MapWindowPoints(dialog.hWnd(), nullptr, reinterpret_cast<POINT*>(&client), 2);
   const int fontHeight = GetParam().fontHeight;
   const RECT buttonRow = ScreenRect(dialog.Command1.hWnd());
@@ -188,8 +190,9 @@ TEST_P(Form2Layout, AtEachDpiEveryControlFitsAndNoCaptionIsCut) {
 // What Windows suggests on WM_DPICHANGED depends on its version: from 10 1703 the size the
 // dialog gave for WM_GETDPISCALEDSIZE (per-monitor V2); before, the whole window scaled by new
 // over old (V1), its caption and frame scaled too from 1607 (EnableNonClientDpiScaling) and
-// never before. Whatever the suggestion, the dialog stands at its left and top with the size of
-// its own layout for the new DPI, and its client area holds the layout: sized once, right.
+// never before. Whatever the suggestion, the dialog stands at its left and top with its own
+// layout for the new DPI, in the frame of the caption Windows draws, and its client area holds
+// the layout exactly: sized once, right.
 TEST_F(Form2Layout, ADpiChangeTakesThePlaceSuggestedAndTheDialogsOwnSize) {
   HWND window = GetForm2().hWnd();
   // The dialog's own window size at `dpi` (FrameSize, as WM_GETDPISCALEDSIZE asks it).
@@ -235,17 +238,57 @@ TEST_F(Form2Layout, ADpiChangeTakesThePlaceSuggestedAndTheDialogsOwnSize) {
     const RECT placed = ScreenRect(window);
     EXPECT_EQ(placed.left, suggested.left) << c.what;
     EXPECT_EQ(placed.top, suggested.top) << c.what;
-    EXPECT_EQ(placed.right - placed.left, own(c.newDpi).cx) << c.what;
-    EXPECT_EQ(placed.bottom - placed.top, own(c.newDpi).cy) << c.what;
-    // The client area is the design's at the new DPI, from the literal figures above (taller
-    // only where Wine draws the caption at the system's size).
+    // The client area is the design's at the new DPI, from the literal figures above, in the
+    // frame of the caption Windows draws (Wine's at the system's size).
     const DesignAt* design = std::find_if(std::begin(kDesigns), std::end(kDesigns),
                                           [&c](const DesignAt& d) { return d.dpi == c.newDpi; });
     ASSERT_NE(design, std::end(kDesigns)) << c.what;
     RECT client = {};
     GetClientRect(window, &client);
     EXPECT_EQ(client.right, design->client.cx) << c.what << ": the client area's width";
-    EXPECT_GE(client.bottom, design->client.cy) << c.what << ": the client area's height";
+    EXPECT_EQ(client.bottom, design->client.cy) << c.what << ": the client area's height";
+  }
+}
+
+// A DPI change leaves the dialog inside its monitor's work area, unless it comes in the user's
+// own move of the dialog (the system's move loop): there Windows' place, under the cursor,
+// stands, and the user may drop the dialog across the edge.
+TEST_F(Form2Layout, ADpiChangeKeepsTheDialogInsideTheWorkAreaButNotInTheUsersMove) {
+  HWND window = GetForm2().hWnd();
+  RECT work = {};
+  ASSERT_TRUE(SystemParametersInfoW(SPI_GETWORKAREA, 0, &work, 0));
+  SIZE size = {};
+  ASSERT_TRUE(SendMessageW(window, kGetDpiScaledSize, MAKEWPARAM(96, 96),
+                           reinterpret_cast<LPARAM>(&size)));
+  const RECT suggested = {work.right - 100, 50, work.right - 100 + size.cx, 50 + size.cy};
+  for (const bool userMoves : {true, false}) {
+    if (userMoves) SendMessageW(window, WM_ENTERSIZEMOVE, 0, 0);
+    SendMessageW(window, WM_DPICHANGED, MAKEWPARAM(96, 96), reinterpret_cast<LPARAM>(&suggested));
+    if (userMoves) SendMessageW(window, WM_EXITSIZEMOVE, 0, 0);
+    const RECT placed = ScreenRect(window);
+    EXPECT_EQ(placed.left, userMoves ? suggested.left : work.right - (placed.right - placed.left))
+        << (userMoves ? "in the user's move" : "after it");
+    EXPECT_EQ(placed.top, 50);
+  }
+}
+
+// A scale changed while the dialog was hidden sends it no WM_DPICHANGED: shown again, it is laid
+// out for its monitor's DPI (the lookup answers it), in a frame for the caption Windows still
+// draws at the window's own DPI (Wine's: the system's). A frame sized for the monitor's caption
+// instead leaves the client area off by the caption's change: taller here, and on Windows, from
+// 192 dpi to 96, short by the row of Ok and Storno.
+TEST_F(Form2Layout, ShownAfterAScaleChangedWhileHiddenItHoldsTheDesignsClientArea) {
+  Form2& dialog = GetForm2();
+  for (const DesignAt& design : {kDesigns[4], kDesigns[2], kDesigns[5], kDesigns[0]}) {
+    SCOPED_TRACE("the monitor now at " + std::to_string(design.dpi) + " dpi");
+    const testing::MonitorDpiAnswer monitor(design.dpi);
+    dialog.Hide();
+    dialog.ShowDialog();
+    RECT client = {};
+    GetClientRect(dialog.hWnd(), &client);
+    EXPECT_EQ(client.right, design.client.cx) << "the client area's width";
+    EXPECT_EQ(client.bottom, design.client.cy) << "the client area's height";
+    EXPECT_EQ(FontHeight(dialog.Command1.hWnd()), design.fontHeight);
   }
 }
 

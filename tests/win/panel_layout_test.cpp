@@ -39,43 +39,37 @@ TEST(PanelLayout, SizeFollowsTheDpiAndEveryLabelIsInside) {
 constexpr RECT kLeftMonitor = {0, 0, 1920, 1080};
 constexpr RECT kRightMonitor = {1920, 0, 3840, 1080};
 
-// WM_DPICHANGED: Windows suggests a place; the panel takes it at the new size. In its own drag
-// the grab offset scales with the DPI and the panel goes under the cursor by it, wherever the
-// suggestion was (a suggestion on the old monitor would flip it back at the edge), and then
-// with its larger part onto the cursor's monitor where the scaled grab leaves it mostly off it.
-TEST(PanelLayout, AfterADpiChangeThePanelTakesThePlaceOrStaysUnderTheCursor) {
+// WM_DPICHANGED in the panel's own drag: the grab offset scales with the DPI and the panel goes
+// under the cursor by it, wherever Windows suggested (a suggestion on the old monitor would flip
+// it back at the edge), and then with its larger part onto the cursor's monitor where the scaled
+// grab leaves it mostly off it.
+TEST(PanelLayout, AfterADpiChangeInItsDragThePanelStaysUnderTheCursor) {
   const struct {
     const char* what;
-    RECT suggested;
     int oldDpi, newDpi;
-    bool dragging;
     POINT cursor, grab;
     RECT cursorMonitor;
     RECT rect;
     POINT newGrab;
   } cases[] = {
-      {"not dragged: the suggested place, the new size", {1000, 600, 1266, 734}, 96, 192, false,
-       {0, 0}, {10, 10}, kLeftMonitor, {1000, 600, 1266, 734}, {10, 10}},
-      {"a suggestion of another size still gets the panel's", {1000, 600, 1100, 700}, 192, 96,
-       false, {0, 0}, {10, 10}, kLeftMonitor, {1000, 600, 1133, 667}, {10, 10}},
-      {"dragged onto a 200 % monitor: the grab doubles", {1900, 500, 2166, 634}, 96, 192, true,
-       {1930, 540}, {60, 30}, kRightMonitor, {1810, 480, 2076, 614}, {120, 60}},
-      {"dragged back onto 100 %: the grab halves", {1800, 500, 1933, 567}, 192, 96, true,
-       {1910, 540}, {120, 60}, kLeftMonitor, {1850, 510, 1983, 577}, {60, 30}},
-      {"dragged onto 150 %", {0, 0, 200, 100}, 96, 144, true, {2000, 700}, {50, 20},
-       kRightMonitor, {1925, 670, 2125, 770}, {75, 30}},
+      {"dragged onto a 200 % monitor: the grab doubles", 96, 192, {1930, 540}, {60, 30},
+       kRightMonitor, {1810, 480, 2076, 614}, {120, 60}},
+      {"dragged back onto 100 %: the grab halves", 192, 96, {1910, 540}, {120, 60}, kLeftMonitor,
+       {1850, 510, 1983, 577}, {60, 30}},
+      {"dragged onto 150 %", 96, 144, {2000, 700}, {50, 20}, kRightMonitor,
+       {1925, 670, 2125, 770}, {75, 30}},
       // Held 100 px from its left, 133 px wide, the panel reaches 200 % with 67 px past the
       // edge: by the doubled grab only 100 of its 266 px would be on the new monitor, which
       // would give the old DPI back at the next move. It goes just far enough right (134 px
       // on the new monitor), the cursor 166 px from its left.
-      {"the doubled grab would leave it mostly on the old monitor", {1854, 500, 2120, 634}, 96,
-       192, true, {1954, 540}, {100, 20}, kRightMonitor, {1788, 500, 2054, 634}, {166, 40}},
-      {"and the way back", {1786, 500, 1919, 567}, 192, 96, true, {1952, 540}, {166, 40},
-       kLeftMonitor, {1853, 520, 1986, 587}, {99, 20}},
+      {"the doubled grab would leave it mostly on the old monitor", 96, 192, {1954, 540},
+       {100, 20}, kRightMonitor, {1788, 500, 2054, 634}, {166, 40}},
+      {"and the way back", 192, 96, {1952, 540}, {166, 40}, kLeftMonitor,
+       {1853, 520, 1986, 587}, {99, 20}},
   };
   for (const auto& c : cases) {
-    const PanelMove move = PanelAfterDpiChange(c.suggested, c.oldDpi, c.newDpi, c.dragging,
-                                               c.cursor, c.grab, c.cursorMonitor);
+    const PanelMove move =
+        PanelAfterDpiChange(c.oldDpi, c.newDpi, c.cursor, c.grab, c.cursorMonitor);
     EXPECT_EQ(move.rect.left, c.rect.left) << c.what;
     EXPECT_EQ(move.rect.top, c.rect.top) << c.what;
     EXPECT_EQ(move.rect.right, c.rect.right) << c.what;
@@ -171,11 +165,8 @@ TEST(PanelLayout, ADragThroughTheEdgeChangesTheDpiOnceEachWay) {
           const int windowsDpi = screen.Holding(rect).dpi;
           if (windowsDpi != dpi) {
             ++changes;
-            // Windows' suggestion: the old place at the new size; a drag does not take it.
-            const SIZE next = PanelLayoutAt(windowsDpi).size;
-            const RECT suggested = {rect.left, rect.top, rect.left + next.cx, rect.top + next.cy};
-            const PanelMove move = PanelAfterDpiChange(suggested, dpi, windowsDpi, true, cursor,
-                                                       grab, screen.Under(cursor).rect);
+            const PanelMove move =
+                PanelAfterDpiChange(dpi, windowsDpi, cursor, grab, screen.Under(cursor).rect);
             rect = move.rect;
             grab = move.grab;
             dpi = windowsDpi;
@@ -193,6 +184,60 @@ TEST(PanelLayout, ADragThroughTheEdgeChangesTheDpiOnceEachWay) {
       EXPECT_EQ(dpi, pair[0]);
       if (::testing::Test::HasFailure()) return;
     }
+  }
+}
+
+// A scale change that is not the panel's own drag, on the left of two 1920 x 1080 monitors (the
+// right one at 100 %), or a monitor gone: the panel at the new DPI's size stays wholly inside the
+// work area of its monitor, flush against the edges it was flush against, from where Windows
+// suggests (here: its old left and top). Wholly on the monitor whose DPI it took, no place asks
+// for the other monitor's DPI, so the change ends there: grown from its left and top, the panel
+// flush in the corner would stick out of the monitor (past the taskbar), and at 250 % lie mostly
+// on the 100 % monitor, which gives it 96 dpi, then 240 again, and so on; at 200 % it would be a
+// tie, 133 px on each.
+TEST(PanelLayout, AScaleChangeNotItsDragKeepsThePanelOnItsMonitor) {
+  constexpr RECT kCorner = {1787, 1013, 1920, 1080};  // flush in the corner at 100 %
+  constexpr RECT kWork = kLeftMonitor;                 // the taskbar on the other monitor
+  constexpr RECT kTaskbar48 = {0, 0, 1920, 1032};      // a 48 px taskbar at the bottom
+  const struct {
+    const char* what;
+    RECT panel;
+    POINT from;
+    int dpi;  // the left monitor's now, which the panel takes
+    RECT work;
+    RECT at;
+  } cases[] = {
+      {"100 % to 150 %, flush in the corner: flush in it at the new size", kCorner, {1787, 1013},
+       144, kWork, {1720, 980, 1920, 1080}},
+      {"100 % to 250 % beside a 100 % monitor: wholly on its own", kCorner, {1787, 1013}, 240,
+       kWork, {1588, 912, 1920, 1080}},
+      {"100 % to 200 %: no tie with the other monitor", kCorner, {1787, 1013}, 192, kWork,
+       {1654, 946, 1920, 1080}},
+      {"150 % back to 100 %: still flush in the corner", {1720, 980, 1920, 1080}, {1720, 980}, 96,
+       kWork, {1787, 1013, 1920, 1080}},
+      {"flush against the left and top edges: stays so", {0, 0, 133, 67}, {0, 0}, 192, kWork,
+       {0, 0, 266, 134}},
+      {"in the middle: where Windows suggests", {800, 500, 933, 567}, {790, 490}, 144, kWork,
+       {790, 490, 990, 590}},
+      {"flush against the taskbar: flush against it", {1787, 965, 1920, 1032}, {1787, 965}, 144,
+       kTaskbar48, {1720, 932, 1920, 1032}},
+      {"over the taskbar: inside the work area", {1000, 1013, 1133, 1080}, {1000, 1013}, 144,
+       kTaskbar48, {1000, 932, 1200, 1032}},
+      {"the right monitor gone under a panel across the edge", {1850, 500, 1983, 567},
+       {1850, 500}, 96, kWork, {1787, 500, 1920, 567}},
+      {"larger than the work area: at its left and top", {10, 10, 143, 77}, {10, 10}, 240,
+       {0, 0, 300, 150}, {0, 0, 332, 168}},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    const RECT at = PanelKeptOnItsMonitor(c.panel, c.from, PanelLayoutAt(c.dpi).size, c.work);
+    EXPECT_EQ(at.left, c.at.left);
+    EXPECT_EQ(at.top, c.at.top);
+    EXPECT_EQ(at.right, c.at.right);
+    EXPECT_EQ(at.bottom, c.at.bottom);
+    const TwoMonitors screen(c.dpi, 96);
+    EXPECT_EQ(screen.Holding(at).dpi, c.dpi) << "the place asks for another DPI";
+    EXPECT_TRUE(screen.Clear(at)) << "a tie between the monitors";
   }
 }
 

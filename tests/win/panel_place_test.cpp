@@ -1,4 +1,5 @@
-// The forms' placement rules: the panel's corner, its place in the work area, the dialog beside it.
+// The forms' placement rules: the panel's corner, its place in the work area, the dialog beside
+// it, and the dialog kept in its work area and clear of the panel.
 #include "forms/panel_place.h"
 
 #include <gtest/gtest.h>
@@ -112,6 +113,49 @@ TEST(PanelPlace, TheDialogOpensBesideThePanelOnItsScreen) {
     EXPECT_EQ(at.top, c.top) << c.panel.left << "," << c.panel.top;
     EXPECT_EQ(at.right - at.left, 316);
     EXPECT_EQ(at.bottom - at.top, 248);
+  }
+}
+
+// After a DPI change (from where Windows suggests) and at every show (from where it stands), the
+// dialog lies inside its monitor's work area and clear of the topmost panel, moved the shortest
+// way; the sizes are the dialog's at the DPI it takes.
+TEST(PanelPlace, TheDialogStaysInItsWorkAreaAndClearOfThePanel) {
+  const PixelRect work = {0, 0, 1024, 738};
+  const PixelRect corner = {890, 668, 1023, 735};  // the panel in its corner
+  const PixelRect hidden = {};
+  const struct {
+    const char* what;
+    int left, top, width, height;
+    PixelRect panel, work;
+    PixelRect at;
+  } cases[] = {
+      {"inside and clear: where it is", 100, 100, 316, 248, corner, work, {100, 100, 416, 348}},
+      {"a suggestion past the work area's right and bottom: moved in", 900, 600, 316, 248, hidden,
+       work, {708, 490, 1024, 738}},
+      {"moved in over the corner panel: just above it, the shortest way", 900, 600, 316, 248,
+       corner, work, {708, 420, 1024, 668}},
+      {"a suggestion under a panel in the middle: just below it, the shortest way", 400, 300, 316,
+       248, {445, 335, 578, 402}, work, {400, 402, 716, 650}},
+      {"a suggestion under it, nearest its left", 180, 200, 316, 248, {445, 335, 578, 402}, work,
+       {129, 200, 445, 448}},
+      // Opened at 100 % just above the corner panel of a 1920 x 1080 monitor with a 48 px
+      // taskbar; the monitor now at 150 %: grown from its top left it would stick out 158 px to
+      // the right and 78 px under the taskbar, its button row under the larger panel.
+      {"its monitor at 150 % now, the panel too", 1604, 717, 474, 393, {1719, 932, 1919, 1032},
+       {0, 0, 1920, 1032}, {1446, 539, 1920, 932}},
+      {"a suggestion on a monitor left of the main one", -100, 300, 316, 248, corner,
+       {-1024, 40, 0, 768}, {-316, 300, 0, 548}},
+      {"no way clear inside the work area: beside the panel", 0, 0, 316, 248, {100, 100, 233, 167},
+       {0, 0, 400, 300}, {9, 10, 325, 258}},
+      {"larger than the work area: at its left and top", 50, 50, 316, 248, hidden,
+       {0, 0, 300, 200}, {0, 0, 316, 248}},
+  };
+  for (const auto& c : cases) {
+    const PixelRect at = DialogPlace(c.left, c.top, c.width, c.height, c.panel, c.work);
+    EXPECT_EQ(at.left, c.at.left) << c.what;
+    EXPECT_EQ(at.top, c.at.top) << c.what;
+    EXPECT_EQ(at.right, c.at.right) << c.what;
+    EXPECT_EQ(at.bottom, c.at.bottom) << c.what;
   }
 }
 

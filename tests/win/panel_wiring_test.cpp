@@ -3,8 +3,11 @@
 // that the start-up is over, a display that turns off saves a total that grew, and its notice is
 // asked for the panel's window until the end; a move to a monitor of another DPI lays the panel
 // out again; a reset while the tick sleeps counts the move it owes before it sets the new total;
-// a timer message left from before the sleep is no tick. The expected figures are the design's,
-// worked out by hand.
+// a timer message left from before the sleep is no tick. A scale changed with no WM_DPICHANGED
+// (the monitor-DPI lookup replaced) is found by the shown panel's check, a WM_DPICHANGED brought
+// by the panel's own move is not handled inside the first, a dragged panel flush in the corner
+// stays so, and the dialog's first show ends beside the panel. The expected figures are the
+// design's, worked out by hand.
 #include <windows.h>
 
 #include <gtest/gtest.h>
@@ -16,10 +19,13 @@
 
 #include "forms/form1.h"
 #include "forms/form2.h"
+#include "forms/panel_place.h"
 #include "settings/settings_file.h"
 #include "settings/windows_directory.h"
+#include "system/dpi.h"
 #include "system/messages.h"
 #include "system/panel_timers.h"
+#include "tests/support/monitor_dpi_answer.h"
 #include "toolkit/toolkit.h"
 #include "tray/ff.h"
 
@@ -244,6 +250,195 @@ TEST_F(PanelWiring, AMoveToAMonitorOfAnotherDpiLaysThePanelOutAgain) {
       EXPECT_LE(place.bottom, window.bottom) << TextOf(label->hWnd()) << " below the panel";
     }
   }
+}
+
+RECT WindowRect(HWND window) {
+  RECT rect = {};
+  GetWindowRect(window, &rect);
+  return rect;
+}
+
+// The panel's size and its labels' fonts are those of `dpi` (the figures of the test above).
+void ExpectLaidOutFor(int dpi, SIZE size, int fontHeight) {
+  SCOPED_TRACE("laid out for " + std::to_string(dpi) + " dpi");
+  Form1& panel = GetForm1();
+  const RECT window = WindowRect(panel.hWnd());
+  EXPECT_EQ(window.right - window.left, size.cx);
+  EXPECT_EQ(window.bottom - window.top, size.cy);
+  for (const Label* label : {&panel.er, &panel.lableth, &panel.labelkm, &panel.Label1}) {
+    EXPECT_EQ(FontHeight(label->hWnd()), fontHeight) << TextOf(label->hWnd());
+  }
+}
+
+// Windows 11 sends a tool window no WM_DPICHANGED when its monitor's scale is changed in
+// Settings. The shown panel compares its monitor's DPI (the lookup's answer) with the one it is
+// laid out for at a setting change, a display change and its once-a-second look, and lays itself
+// out again; the lookup's own answer again brings it back.
+TEST_F(PanelWiring, AScaleChangedWithNoDpiMessageIsFoundByTheCheck) {
+  Form1& panel = GetForm1();
+  ASSERT_TRUE(IsWindowVisible(panel.hWnd()));
+  ExpectLaidOutFor(96, {133, 67}, -11);
+  const struct {
+    const char* what;
+    UINT message;
+    WPARAM wParam;
+  } checks[] = {
+      {"a setting change", WM_SETTINGCHANGE, 0},
+      {"a work area's change", WM_SETTINGCHANGE, SPI_SETWORKAREA},
+      {"a display change", WM_DISPLAYCHANGE, 32},
+      {"the once-a-second look", WM_TIMER, kFullScreenTimerId},
+  };
+  for (const auto& check : checks) {
+    SCOPED_TRACE(check.what);
+    {
+      const testing::MonitorDpiAnswer monitor(144);
+      SendMessageW(panel.hWnd(), check.message, check.wParam, 0);
+      ExpectLaidOutFor(144, {200, 100}, -17);
+    }
+    SendMessageW(panel.hWnd(), check.message, check.wParam, 0);
+    ExpectLaidOutFor(96, {133, 67}, -11);
+  }
+}
+
+// The panel's own move inside its handling of a DPI change may bring another WM_DPICHANGED (Windows
+// gives it the DPI of the monitor that holds most of its new place); that one is not handled
+// inside the first, whose place holds the DPI it took. Played by a hook that sends the panel 96
+// dpi at its first move.
+HWND gMovedWindow = nullptr;
+bool gSendAtMove = false;
+int gNestedDpi = 0;
+LRESULT CALLBACK SendDpiAtMove(int code, WPARAM wParam, LPARAM lParam) {
+  const auto* sent = reinterpret_cast<const CWPSTRUCT*>(lParam);
+  if (code == HC_ACTION && gSendAtMove && sent->hwnd == gMovedWindow &&
+      sent->message == WM_WINDOWPOSCHANGED) {
+    gSendAtMove = false;
+    const RECT suggested = {5, 5, 600, 500};
+    SendMessageW(gMovedWindow, WM_DPICHANGED, MAKEWPARAM(gNestedDpi, gNestedDpi),
+                 reinterpret_cast<LPARAM>(&suggested));
+  }
+  return CallNextHookEx(nullptr, code, wParam, lParam);
+}
+
+// Sends the hooked window WM_DPICHANGED for `dpi` at its first move while alive.
+class DpiAtFirstMove {
+ public:
+  DpiAtFirstMove(HWND window, int dpi)
+      : hook_(SetWindowsHookExW(WH_CALLWNDPROC, SendDpiAtMove, nullptr, GetCurrentThreadId())) {
+    gMovedWindow = window;
+    gNestedDpi = dpi;
+    gSendAtMove = true;
+  }
+  ~DpiAtFirstMove() {
+    gSendAtMove = false;
+    UnhookWindowsHookEx(hook_);
+  }
+  bool Hooked() const { return hook_ != nullptr; }
+  bool Sent() const { return !gSendAtMove; }
+
+ private:
+  HHOOK hook_;
+};
+
+TEST_F(PanelWiring, ADpiChangeBroughtByThePanelsOwnMoveIsNotHandledInsideTheFirst) {
+  Form1& panel = GetForm1();
+  const struct {
+    const char* what;
+    UINT message;
+  } changes[] = {{"WM_DPICHANGED", WM_DPICHANGED}, {"the check at a setting change", 0}};
+  for (const auto& change : changes) {
+    SCOPED_TRACE(change.what);
+    {
+      const testing::MonitorDpiAnswer monitor(144);
+      const DpiAtFirstMove nested(panel.hWnd(), 96);
+      ASSERT_TRUE(nested.Hooked());
+      const RECT suggested = {40, 30, 240, 130};
+      if (change.message == WM_DPICHANGED) {
+        SendMessageW(panel.hWnd(), WM_DPICHANGED, MAKEWPARAM(144, 144),
+                     reinterpret_cast<LPARAM>(&suggested));
+      } else {
+        SendMessageW(panel.hWnd(), WM_SETTINGCHANGE, 0, 0);
+      }
+      EXPECT_TRUE(nested.Sent()) << "the panel did not move";
+      ExpectLaidOutFor(144, {200, 100}, -17);
+    }
+    SendMessageW(panel.hWnd(), WM_SETTINGCHANGE, 0, 0);  // the lookup's own answer
+    ExpectLaidOutFor(96, {133, 67}, -11);
+  }
+}
+
+// The dialog's first show: placed beside the panel at its size for the panel's monitor (the
+// lookup says 144 dpi), whose move brings a WM_DPICHANGED suggesting another place. It ends
+// beside the panel all the same, where BesidePanel puts a dialog of its size, with the design's
+// client area at 144 dpi.
+TEST_F(PanelWiring, TheDialogsFirstShowEndsBesideThePanelWhateverTheMoveBrings) {
+  Form1& panel = GetForm1();
+  Form2& dialog = GetForm2();
+  ASSERT_FALSE(dialog.Visible());
+  {
+    const testing::MonitorDpiAnswer monitor(144);
+    SendMessageW(panel.hWnd(), WM_SETTINGCHANGE, 0, 0);  // the panel at 144 too
+    const DpiAtFirstMove windowsAnswer(dialog.hWnd(), 144);
+    ASSERT_TRUE(windowsAnswer.Hooked());
+    dialog.ShowDialog();
+    EXPECT_TRUE(windowsAnswer.Sent()) << "the dialog did not move";
+  }
+  RECT client = {};
+  GetClientRect(dialog.hWnd(), &client);
+  EXPECT_EQ(client.right, 465);
+  EXPECT_EQ(client.bottom, 364);
+  const RECT at = WindowRect(dialog.hWnd());
+  const RECT beside = WindowRect(panel.hWnd());
+  MONITORINFO monitor = {};
+  monitor.cbSize = sizeof monitor;
+  ASSERT_TRUE(GetMonitorInfoW(MonitorFromWindow(panel.hWnd(), MONITOR_DEFAULTTOPRIMARY), &monitor));
+  const RECT& work = monitor.rcWork;
+  const PixelRect expected =
+      BesidePanel({beside.left, beside.top, beside.right, beside.bottom}, at.right - at.left,
+                  at.bottom - at.top, {work.left, work.top, work.right, work.bottom});
+  EXPECT_EQ(at.left, expected.left);
+  EXPECT_EQ(at.top, expected.top);
+  dialog.Hide();
+  SendMessageW(panel.hWnd(), WM_SETTINGCHANGE, 0, 0);
+  ExpectLaidOutFor(96, {133, 67}, -11);
+}
+
+// The user drags the panel flush into the corner of the work area; its monitor's scale goes to
+// 150 % with no WM_DPICHANGED, then back. Found by the check, the panel stays flush in the corner
+// at each size, inside the work area: grown from its top left it would stick 67 px past the
+// right edge and 33 px under the bottom. Last of the suite: the panel stays dragged.
+TEST_F(PanelWiring, ADraggedPanelFlushInTheCornerStaysSoAtAnotherScale) {
+  Form1& panel = GetForm1();
+  MONITORINFO monitor = {};
+  monitor.cbSize = sizeof monitor;
+  ASSERT_TRUE(GetMonitorInfoW(MonitorFromWindow(panel.hWnd(), MONITOR_DEFAULTTONEAREST), &monitor));
+  const RECT work = monitor.rcWork;
+  // Grabbed in its mouse area and dragged by the left button alone: a first move shows where
+  // the grab holds it, the second puts it into the corner.
+  const RECT start = WindowRect(panel.hWnd());
+  ASSERT_TRUE(SetCursorPos(start.left + 60, start.top + 30));
+  SendMessageW(panel.hWnd(), WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM(60, 30));
+  ASSERT_TRUE(SetCursorPos(300, 300));
+  SendMessageW(panel.hWnd(), WM_MOUSEMOVE, MK_LBUTTON, MAKELPARAM(60, 30));
+  const RECT held = WindowRect(panel.hWnd());
+  ASSERT_TRUE(SetCursorPos(work.right - 133 + 300 - held.left, work.bottom - 67 + 300 - held.top));
+  SendMessageW(panel.hWnd(), WM_MOUSEMOVE, MK_LBUTTON, MAKELPARAM(60, 30));
+  SendMessageW(panel.hWnd(), WM_LBUTTONUP, 0, MAKELPARAM(60, 30));
+  const RECT dropped = WindowRect(panel.hWnd());
+  ASSERT_EQ(dropped.right, work.right) << "the drag did not reach the corner";
+  ASSERT_EQ(dropped.bottom, work.bottom) << "the drag did not reach the corner";
+  {
+    const testing::MonitorDpiAnswer scaled(144);
+    SendMessageW(panel.hWnd(), WM_TIMER, kFullScreenTimerId, 0);  // the once-a-second look
+    ExpectLaidOutFor(144, {200, 100}, -17);
+    const RECT at = WindowRect(panel.hWnd());
+    EXPECT_EQ(at.right, work.right);
+    EXPECT_EQ(at.bottom, work.bottom);
+  }
+  SendMessageW(panel.hWnd(), WM_TIMER, kFullScreenTimerId, 0);
+  ExpectLaidOutFor(96, {133, 67}, -11);
+  const RECT back = WindowRect(panel.hWnd());
+  EXPECT_EQ(back.right, work.right);
+  EXPECT_EQ(back.bottom, work.bottom);
 }
 
 // The build that ships saves every five minutes: a crash or a power cut loses at most that.
