@@ -2,7 +2,8 @@
 # The panel on a desktop with a taskbar: it lies inside the work area, not under the taskbar;
 # a panel lost off every monitor comes back to the corner when it is shown; a display or
 # work-area change puts a panel the user has not dragged back into the corner, and leaves a
-# dragged one where the user put it while a monitor holds it.
+# dragged one where the user put it while it lies inside the work area of a monitor that holds
+# it.
 source "$(dirname "$0")/lib.sh"
 e2e_begin work_area
 
