@@ -4,6 +4,8 @@
 
 #include <windows.h>
 
+#include <optional>
+
 #include "odometer/travel.h"
 #include "settings/held_file.h"
 #include "settings/settings_file.h"
@@ -47,6 +49,18 @@ LoadResult LoadAndTell(SettingsOwner& owner, bool* wroteDefaults) {
 bool LoadSettings(SettingsOwner& owner, bool* wroteDefaults) {
   LoadAndTell(owner, wroteDefaults);
   return owner.File().Source() == FieldsSource::kSettingsFile;
+}
+
+void LoadSettingsForStorno(SettingsOwner& owner, bool afterReset) {
+  SettingsFileState& file = owner.File();
+  if (LoadAndTell(owner, nullptr) != LoadResult::kNotRead ||
+      file.Source() != FieldsSource::kSettingsFile) {
+    return;
+  }
+  CopyFields(file.Fields(), owner.Fields());
+  const std::optional<std::int32_t> stored = file.StoredDistance();
+  if (afterReset && stored) owner.SetTotal(*stored);
+  owner.ApplySettings(SettingsMoment::kLoad);
 }
 
 bool LoadSettingsAtStart(SettingsOwner& owner, StartFile* found) {

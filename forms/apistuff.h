@@ -54,6 +54,12 @@ std::string FindSettingsFolder();
 // file, the fields hold the default file's values and the saves are refused. True once a load has
 // read the file. `wroteDefaults`, when given, tells whether the load wrote the default file.
 bool LoadSettings(SettingsOwner& owner, bool* wroteDefaults = nullptr);
+// Storno's load. A file that cannot be read just now (another program holds it) gives back what
+// the run knows the file holds: the fields as the last load or save left them, applied as a
+// load's are, and after a reset in the open dialog (`afterReset`) the total the file took last.
+// So Storno still cancels the dialog's edits and its reset, and no later save writes them. While
+// no load has read the file the run knows nothing of it: the fields and the total stay.
+void LoadSettingsForStorno(SettingsOwner& owner, bool afterReset);
 // What the start-up found of the settings file.
 enum class StartFile {
   kFound,          // the user's file (read, or held by another program all the while)

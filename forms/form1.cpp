@@ -637,7 +637,7 @@ void Form1::OnLoadRetryTimer() noexcept {
   KillTimer(Form::hWnd(), kLoadRetryTimerId);
 }
 
-// The save on the way out (the program ends, the session ends, the system suspends). A file
+// The save on the way out (the program ends, the session ends). A file
 // the start-up could not read, free by now, is read first, or the save would be refused and
 // the run's travel lost.
 void Form1::SaveOnTheWayOut() noexcept {
@@ -645,11 +645,22 @@ void Form1::SaveOnTheWayOut() noexcept {
   SaveSettings(gPanelSettings);
 }
 
-// The system is about to suspend, and may never wake (a battery that runs out): save now, as a
-// shut-down would. With Modern Standby the suspend notice may come late or never, but the
+// The system suspends or asks whether the session may end: the program may well go on after it
+// (a wake, an end another program refused), and the session's real end saves on the way out.
+// So an open dialog's unconfirmed edits, and a reset in it, are not written: the total goes as
+// the periodic save writes it, and Storno still brings back the total of the last save. A
+// hidden dialog's fields are the file's: they go as a shut-down writes them.
+void Form1::SaveBeforeAPause() noexcept {
+  if (!GetForm2().Visible()) return SaveOnTheWayOut();
+  if (settingsFile_.Source() == FieldsSource::kStartValues) LoadSettings(gPanelSettings);
+  SaveIfTotalChanged();
+}
+
+// The system is about to suspend, and may never wake (a battery that runs out): save now
+// (SaveBeforeAPause). With Modern Standby the suspend notice may come late or never, but the
 // display turns off first.
 void Form1::OnPowerBroadcast(WPARAM event, LPARAM data) noexcept {
-  if (event == PBT_APMSUSPEND) SaveOnTheWayOut();
+  if (event == PBT_APMSUSPEND) SaveBeforeAPause();
   if (event == PBT_POWERSETTINGCHANGE &&
       DisplayTurnedOff(reinterpret_cast<const POWERBROADCAST_SETTING*>(data))) {
     SaveIfTotalChanged();
@@ -659,7 +670,7 @@ void Form1::OnPowerBroadcast(WPARAM event, LPARAM data) noexcept {
 // The session may end: save now, then say yes. WM_ENDSESSION saves again and shuts down when
 // the end comes; if it does not, the program runs on.
 BOOL Form1::OnQueryEndSession() noexcept {
-  SaveOnTheWayOut();
+  SaveBeforeAPause();
   return TRUE;
 }
 

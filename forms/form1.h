@@ -100,6 +100,7 @@ class Form1 final : public Form {
   void OnTimer(UINT_PTR id) noexcept;
   void SaveIfTotalChanged() noexcept;
   void SaveOnTheWayOut() noexcept;
+  void SaveBeforeAPause() noexcept;
   void OnLoadRetryTimer() noexcept;
   void OnSessionChange(WPARAM event, LPARAM session) noexcept;
   void RegisterSessionNotices() noexcept;

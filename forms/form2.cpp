@@ -312,16 +312,20 @@ void Form2::KeepOnItsMonitor(LONG left, LONG top, SIZE size) noexcept {
 // too short by the frame's share. A scale changed under the dialog grows it from its top left:
 // past the monitor's edge, or under the topmost panel, without the move. In the user's own move
 // of the dialog the suggestion stands, under the cursor: where the user drops it is the user's.
+// A WM_DPICHANGED that the dialog's own move brings while it handles one is not handled inside
+// it: the place just chosen lies wholly on one monitor, whose DPI it takes.
 void Form2::OnDpiChanged(int dpi, const RECT& suggested) noexcept {
-  if (dpi <= 0) return;
+  if (dpi <= 0 || inDpiChange_) return;
+  inDpiChange_ = true;
   LayOut(dpi);
   const SIZE size = OwnSize(dpi);
   if (movedByUser_) {
     SetWindowPos(hWnd(), nullptr, suggested.left, suggested.top, size.cx, size.cy,
                  SWP_NOZORDER | SWP_NOACTIVATE);
-    return;
+  } else {
+    KeepOnItsMonitor(suggested.left, suggested.top, size);
   }
-  KeepOnItsMonitor(suggested.left, suggested.top, size);
+  inDpiChange_ = false;
 }
 
 // Shown on a monitor whose DPI is not the one the controls are laid out for (its scale changed
@@ -511,11 +515,12 @@ void Form2::ApplyStartWithWindows() noexcept {
 }
 
 // Storno: the fields, the total and the colours come back from the file. A file that cannot be
-// read just now (another program holds it) leaves them as they are, and the saves after it go
-// ahead as before. A file that the start-up could not read either is read as its first read
-// (LoadSettings): the travel counted meanwhile is kept.
+// read just now (another program holds it) gives back what the run knows it holds, its total
+// only after a reset in this show (LoadSettingsForStorno): the travel stays, the edits and the
+// reset go, and the saves after it go ahead as before. A file that the start-up could not read
+// either is read as its first read: the travel counted meanwhile is kept.
 void Form2::Command2_Click() noexcept {
-  LoadSettings(panel_->Settings());
+  LoadSettingsForStorno(panel_->Settings(), resetInThisShow_);
   Hide();
 }
 

@@ -121,6 +121,7 @@ class Form2 final : public Form {
   bool placed_ = false;
   bool resetInThisShow_ = false;  // "Vynuloavat" pressed since the dialog was last shown
   bool movedByUser_ = false;  // in the system's move loop, between WM_ENTERSIZEMOVE and its end
+  bool inDpiChange_ = false;  // handling WM_DPICHANGED, whose own move may bring another
 };
 
 // The one Form2. Form1's start-up creates it hidden (its Form_Load runs then), before anything

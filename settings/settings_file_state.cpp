@@ -13,9 +13,9 @@ std::int32_t TotalAfterLateRead(std::int32_t stored, std::int32_t counted) noexc
                                std::numeric_limits<std::int32_t>::max()));
 }
 
-void FieldValues::CopyFrom(const SettingsFields& fields) {
-  for (int index = 1; index <= kCheckCount; ++index) SetCheck(index, fields.Check(index));
-  for (int index = 1; index <= kTextCount; ++index) SetText(index, fields.Text(index));
+void CopyFields(const SettingsFields& from, SettingsFields& to) {
+  for (int index = 1; index <= kCheckCount; ++index) to.SetCheck(index, from.Check(index));
+  for (int index = 1; index <= kTextCount; ++index) to.SetText(index, from.Text(index));
 }
 
 void SettingsFileState::Loaded(LoadResult result, std::int32_t distance,

@@ -39,6 +39,9 @@ void ApplyLateRead(TotalKeeper& keeper, std::int32_t stored) {
 // Storno must still bring back the total of the last save.
 enum class DialogState { kHidden, kOpen, kOpenAfterReset };
 
+// Every field of `from` into `to`, check boxes and texts.
+void CopyFields(const SettingsFields& from, SettingsFields& to);
+
 // A copy of every settings field, numbered as the table of keys numbers them; a number outside
 // the table reads and writes the first field.
 class FieldValues final : public SettingsFields {
@@ -49,7 +52,7 @@ class FieldValues final : public SettingsFields {
   void SetText(int index, const std::string& text) override {
     texts_[Slot(index, kTextCount)] = text;
   }
-  void CopyFrom(const SettingsFields& fields);
+  void CopyFrom(const SettingsFields& fields) { CopyFields(fields, *this); }
 
  private:
   static std::size_t Slot(int index, int count) noexcept {
@@ -72,6 +75,9 @@ class SettingsFileState {
   // The fields as the file holds them: what the last load that read it or the last save put
   // there. Only their start values before that.
   const SettingsFields& Fields() const noexcept { return fields_; }
+  // The total the file took last, by a load that read it or a save; none while no file holds
+  // one this run knows of.
+  std::optional<std::int32_t> StoredDistance() const noexcept { return storedDistance_; }
 
   // The periodic save, which writes the total with the fields as the file holds them, is due
   // while the file keeps the count, the fields may be written and `distance` is not the total

@@ -10,8 +10,6 @@ e2e_begin close
 # be dragged.
 "$WINE64" reg add 'HKCU\Software\Wine\X11 Driver' /v Managed /d N /f >/dev/null 2>&1
 
-# Ended: the process the test started and the program's own process (see e2e_program_pids).
-program_ended() { e2e_ended && [ -z "$(e2e_program_pids)" ]; }
 panel_state() { e2e_window_exists && echo present || echo gone; }
 
 # The states, each opened on a freshly started program with the cursor resting on the tray icon
@@ -42,12 +40,6 @@ open_save_failure_box() {
   return $opened
 }
 
-# A program that did not end is killed, so that the next row starts a first instance.
-end_program() {
-  # shellcheck disable=SC2046
-  kill -9 "$E2E_PID" $(e2e_program_pids) 2>/dev/null
-  e2e_wait_for 10 program_ended
-}
 
 TOTAL=1000
 while IFS='|' read -r what opener; do
@@ -61,20 +53,20 @@ while IFS='|' read -r what opener; do
     e2e_move_to "${tray_x:-none}" "${tray_y:-none}"
   if ! "$opener"; then
     e2e_fail "with $what: the state could not be opened"
-    end_program
+    e2e_kill_program
     continue
   fi
   total=$(e2e_text Form1 lableth)
   e2e_true "with $what: the total ($total) has grown past the stored one" test "$total" -gt "$TOTAL"
   e2e_close >/dev/null
-  if e2e_wait_for 20 program_ended; then
+  if e2e_wait_for 20 e2e_program_ended; then
     e2e_pass "a close with $what ends the program"
     e2e_expect "a close with $what saves the total" "$(e2e_ini_value value)" "$total"
     e2e_true "a close with $what removes the tray icon" e2e_wait_for 5 e2e_tray_absent
   else
     e2e_fail "a close with $what did not end the program"
     e2e_note "panel window: $(panel_state), menu open: $(e2e_menu_open && echo yes || echo no), message box: $(e2e_message_box_open && echo yes || echo no)"
-    end_program
+    e2e_kill_program
   fi
   xdotool mouseup 1  # after a drag
 done <<'STATES'
@@ -97,8 +89,8 @@ came=$?
 e2e_note "the close sent during the start-up: $answer"
 if ((came != 0)); then
   e2e_fail_without_window "the panel's window did not come during the start-up"
-  end_program
-elif e2e_wait_for 30 program_ended; then
+  e2e_kill_program
+elif e2e_wait_for 30 e2e_program_ended; then
   e2e_pass "a close sent during the start-up ends the program"
   e2e_expect "a close sent during the start-up keeps the stored total" "$(e2e_ini_value value)" 4242
   e2e_expect_options "a close sent during the start-up keeps the options"
@@ -106,6 +98,6 @@ elif e2e_wait_for 30 program_ended; then
 else
   e2e_fail "a close sent during the start-up did not end the program"
   e2e_note "panel window: $(panel_state)"
-  end_program
+  e2e_kill_program
 fi
 e2e_end

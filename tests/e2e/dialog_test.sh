@@ -5,7 +5,8 @@ source "$(dirname "$0")/lib.sh"
 e2e_begin dialog
 
 e2e_write_standard_ini 1000
-e2e_wine_frames  # the docs' pictures of the dialog show its caption and close box
+# The docs' pictures of the dialog show its caption and close box.
+e2e_true "wine draws the windows' frames" e2e_wine_frames
 xdotool mousemove 100 100
 e2e_start
 e2e_wait_panel

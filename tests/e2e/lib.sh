@@ -401,18 +401,6 @@ e2e_started() { [ "$(e2e_probe started Form1)" = started ]; }
 # e2e_window_exists [FORM]: a window of FORM (the panel) exists, as the probe's answer says it:
 # in a wine virtual desktop the probe's exit code is always 0.
 e2e_window_exists() { [ "$(e2e_probe wait "${1:-Form1}" 0)" = present ]; }
-# The panel's bottom-right corner lies within 100 px of the screen's (the work area's corner).
-e2e_panel_in_corner() {
-  local fields x y w h
-  fields=$(e2e_probe window Form1) || return 1
-  x=$(sed -n 's/.* x=\(-\{0,1\}[0-9]*\) .*/\1/p' <<<"$fields")
-  y=$(sed -n 's/.* y=\(-\{0,1\}[0-9]*\) .*/\1/p' <<<"$fields")
-  w=$(sed -n 's/.* w=\([0-9]*\) .*/\1/p' <<<"$fields")
-  h=$(sed -n 's/.* h=\([0-9]*\) .*/\1/p' <<<"$fields")
-  [ -n "$x" ] && [ -n "$y" ] && [ -n "$w" ] && [ -n "$h" ] || return 1
-  ((x + w > E2E_SCREEN_W - 100 && x + w <= E2E_SCREEN_W && y + h > E2E_SCREEN_H - 100 &&
-    y + h <= E2E_SCREEN_H))
-}
 e2e_panel_or_ended() { e2e_window_exists || e2e_ended; }
 e2e_wait_panel() {
   e2e_wait_for 30 e2e_panel_or_ended
@@ -549,6 +537,16 @@ e2e_program_pids() {
 
 e2e_alive() { kill -0 "$E2E_PID" 2>/dev/null; }
 e2e_ended() { ! e2e_alive; }
+# e2e_program_ended: the process the test started and the program's own process (see
+# e2e_program_pids) are both gone.
+e2e_program_ended() { e2e_ended && [ -z "$(e2e_program_pids)" ]; }
+# e2e_kill_program: ends the program as a power cut does, with no save on the way out: SIGKILL
+# to the process the test started and to the program's own; true once both are gone (10 s).
+e2e_kill_program() {
+  # shellcheck disable=SC2046
+  kill -9 "$E2E_PID" $(e2e_program_pids) 2>/dev/null
+  e2e_wait_for 10 e2e_program_ended
+}
 # e2e_wait_exit [SECONDS]: waits until the program has ended (it may take the wine server a
 # moment).
 e2e_wait_exit() { e2e_wait_for "${1:-20}" e2e_ended; }

@@ -23,14 +23,8 @@ SAVE_WAIT=5
 # Which file is there and when it was written: a save puts a new file in place.
 file_stamp() { stat -c '%i %y' "$E2E_INI"; }
 stamp_is() { [ "$(file_stamp)" = "$1" ]; }
-# The program and its own process (the 32-bit one, see e2e_program_pids) killed, as a power cut
-# ends it: no save on the way out.
-program_gone() { e2e_ended && [ -z "$(e2e_program_pids)" ]; }
-cut_power() {
-  # shellcheck disable=SC2046
-  kill -9 "$E2E_PID" $(e2e_program_pids) 2>/dev/null
-  e2e_wait_for 10 program_gone && [ "$(e2e_probe gone Form1 10000)" = absent ]
-}
+# The program killed as a power cut ends it, and its window gone.
+cut_power() { e2e_kill_program && [ "$(e2e_probe gone Form1 10000)" = absent ]; }
 
 e2e_write_standard_ini 1000
 xdotool mousemove 100 100

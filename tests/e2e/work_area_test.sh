@@ -10,11 +10,19 @@ e2e_begin work_area
 # Wine takes the work area from the X root window's _NET_WORKAREA when its desktop starts: a
 # 48 px taskbar at the bottom, as Windows 11 has at 100 %. Xvfb forgets the root window's
 # properties when its last client leaves, so a client holds the screen until wine has it; the
-# property goes with the test's clients, and is removed besides, as the screen is shared.
-xprop -root -spy >/dev/null 2>&1 &
-E2E_PIDS+=($!)
-disown $!
+# property goes with the test's clients, and is removed besides, as the screen is shared. A
+# holder that connected while the screen was resetting is dropped with it, so each try starts
+# one again where none runs.
+HOLDER=
+hold_screen() {
+  kill -0 "$HOLDER" 2>/dev/null && return
+  xprop -root -spy >/dev/null 2>&1 &
+  HOLDER=$!
+  E2E_PIDS+=($HOLDER)
+  disown $HOLDER
+}
 set_work_area() {
+  hold_screen
   xprop -root -f _NET_WORKAREA 32c -set _NET_WORKAREA '0, 0, 1024, 720' &&
     xprop -root _NET_WORKAREA | grep -q '= 0, 0, 1024, 720$'
 }

@@ -50,6 +50,9 @@ gen_upper_case() { crlf "VALUE=12" "NULOVAT=1" "TASKBAR=0" "BBR=1" "BBG=2" "BBB=
 gen_bom() { printf '\xef\xbb\xbf'; crlf "value=77" "nulovat=1" "taskbar=0"; }
 gen_only_ends() { printf '\r\n\r\n\n\r\r\n'; }
 
+# Each file with the total its close must write. A key the file lacks leaves its field at the
+# default file's value: no_line_ends is one value line whose number reads as 55, and with no
+# "nulovat" line the count is kept, so the close writes it back.
 GENERATED=(
   "empty 0"
   "junk *"
@@ -58,7 +61,7 @@ GENERATED=(
   "long_junk 77"
   "long_colour 78"
   "long_no_end 79"
-  "no_line_ends 0"
+  "no_line_ends 55"
   "lone_cr 321"
   "lone_lf 322"
   "mixed_ends 323"

@@ -69,8 +69,7 @@ no_temporary() { [ ! -e "$E2E_WINDOWS/vl.ini.tmp" ]; }
 
 start_program() {
   stress_start
-  stress_wait_panel || { e2e_fail "the program did not start"; return 1; }
-  sleep 0.5
+  stress_started "the program"
 }
 
 # A move that changes the total, so that a save would change the file; done once the panel
@@ -187,7 +186,11 @@ fi
 e2e_true "start-up lock: the file is intact after Ok" cmp -s "$E2E_INI" "$WORK/before"
 counted=$(e2e_text Form1 lableth)
 undo_locked
-file_read() { [ "$(e2e_text $D Text2)" = "$(e2e_ini_value bbg "$WORK/before")" ]; }
+# The dialog's fields hold the default file's values until the file is read, which may be the
+# file's own: the read shows as the stored total put on top of the travel counted meanwhile, the
+# cursor resting.
+e2e_true "start-up lock: the file holds a total to put on top" test "$stored" -gt 0
+file_read() { [ "$(e2e_text Form1 lableth)" != "$counted" ]; }
 e2e_true "start-up lock: once free, the program reads the file" e2e_wait_for 15 file_read
 total=$(e2e_text Form1 lableth)
 e2e_expect "start-up lock: the total is the stored one plus the travel counted meanwhile" \

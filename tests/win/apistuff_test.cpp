@@ -11,6 +11,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstddef>
 #include <cstdint>
 #include <fstream>
 #include <optional>
@@ -226,6 +227,58 @@ TEST(ApistuffApplySettings, AfterEveryLoadThatFilledTheFieldsAndNoOther) {
       LoadSettings(owner);
     }
     EXPECT_EQ(owner.applied, c.applied);
+  }
+}
+
+// Storno while another program holds the file. A run that has read the file gives back the
+// fields as the file holds them (the last load's or save's: here the periodic save's), applied
+// as a load's are, and the total the file took last only after a reset in the open dialog; with
+// no reset the travel since stays. A run that never read the file knows nothing of it: the
+// fields and the total stay.
+TEST(ApistuffStorno, AHeldFileGivesBackWhatTheRunKnowsItHolds) {
+  const std::string file = "value=5000\r\nnulovat=1\r\ntaskbar=1\r\nbbr=0\r\nbbg=191\r\n";
+  const struct {
+    const char* what;
+    bool readAtStart;
+    bool afterReset;
+    std::int32_t total;  // after Storno
+    const char* green;   // the background's green after Storno
+    std::size_t applied;  // how many times the settings took effect in all
+  } cases[] = {
+      {"after a reset: the total of the last save, the fields of the file", true, true, 5200,
+       "191", 2},
+      {"no reset: the fields of the file, the travel stays", true, false, 5300, "191", 2},
+      {"never read: nothing comes back", false, true, 40, "255", 1},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    TempFolder temp{"velmora-storno-"};
+    const std::string folder = SettingsFolderFrom(temp.path().string());
+    WriteFile(folder, file);
+    const std::string path = folder + kSettingsFileName;
+    TravellingOwner owner(folder);
+    {
+      std::optional<HeldFile> hold;
+      if (!c.readAtStart) {
+        ASSERT_TRUE(hold.emplace(path).held());
+      }
+      StartFile found = StartFile::kNoneMade;
+      ASSERT_EQ(LoadSettingsAtStart(owner, &found), c.readAtStart);
+      if (c.readAtStart) {
+        owner.SetTotal(5200);
+        ASSERT_TRUE(SaveTotal(owner)) << "the periodic save";
+      }
+    }
+    owner.Fields().SetText(2, "255");  // typed in the open dialog
+    owner.SetTotal(c.afterReset ? 40 : 5300);  // a reset and 40 px, or 100 px more
+    {
+      const HeldFile hold(path);
+      ASSERT_TRUE(hold.held());
+      LoadSettingsForStorno(owner, c.afterReset);
+    }
+    EXPECT_EQ(owner.Total(), c.total);
+    EXPECT_EQ(owner.Fields().Text(2), c.green);
+    EXPECT_EQ(owner.applied.size(), c.applied);
   }
 }
 

@@ -20,36 +20,15 @@
 #include "forms/form2.h"
 #include "system/dpi.h"
 #include "tests/support/monitor_dpi_answer.h"
+#include "tests/support/plain_panel.h"
 #include "tests/support/settings_doubles.h"
 #include "toolkit/control_ids.h"
 
 namespace velmora {
 namespace {
 
-// The dialog on its own: no panel to open beside (it opens where the system puts it), and
-// settings held by plain objects; the layout presses no button that would reach them.
-class NoPanel final : public DialogPanel, public SettingsOwner {
- public:
-  HWND hWnd() const noexcept override { return nullptr; }
-  void ShowCurrentTotal() noexcept override {}
-  SettingsOwner& Settings() noexcept override { return *this; }
-  const std::string& Folder() const noexcept override { return folder_; }
-  SettingsFileState& File() noexcept override { return file_; }
-  std::int32_t Total() noexcept override { return 0; }
-  void SetTotal(std::int32_t) noexcept override {}
-  void ApplyLateRead(std::int32_t) noexcept override {}
-  SettingsFields& Fields() noexcept override { return fields_; }
-  ColourTargets& Colours() noexcept override { return colours_; }
-  void ApplySettings(SettingsMoment) noexcept override {}
-
- private:
-  std::string folder_;
-  SettingsFileState file_;
-  testing::PlainFields fields_;
-  testing::RecordingTargets colours_;
-};
-
-NoPanel gNoPanel;
+// The dialog on its own; the layout presses no button that would reach its settings.
+testing::PlainPanel gPanel;
 
 RECT ScreenRect(HWND window) {
   RECT r = {};
@@ -110,7 +89,7 @@ class Form2Layout : public ::testing::TestWithParam<DesignAt> {
     const HINSTANCE instance = GetModuleHandleW(nullptr);
     Form2::Register(instance);
     Frame::Register(instance);
-    ASSERT_TRUE(LoadForm2(gNoPanel));
+    ASSERT_TRUE(LoadForm2(gPanel));
     GetForm2().ShowDialog();  // makes the controls' windows
   }
   static void TearDownTestSuite() { UnloadForm2(); }

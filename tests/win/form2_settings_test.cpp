@@ -14,6 +14,7 @@
 #include "forms/apistuff.h"
 #include "forms/form2.h"
 #include "settings/settings_file.h"
+#include "tests/support/plain_panel.h"
 #include "tests/support/settings_doubles.h"
 #include "tests/support/temp_folder.h"
 #include "toolkit/toolkit.h"
@@ -29,31 +30,15 @@ std::string FileGreen(const std::string& folder) {
 }
 
 // A panel that records each time the settings took effect, with what the file then held.
-class RecordingPanel final : public DialogPanel, public SettingsOwner {
+class RecordingPanel final : public testing::PlainPanel {
  public:
-  explicit RecordingPanel(std::string folder) : folder_(std::move(folder)) {}
-  HWND hWnd() const noexcept override { return nullptr; }
-  void ShowCurrentTotal() noexcept override {}
-  SettingsOwner& Settings() noexcept override { return *this; }
-  const std::string& Folder() const noexcept override { return folder_; }
-  SettingsFileState& File() noexcept override { return file_; }
-  std::int32_t Total() noexcept override { return 0; }
-  void SetTotal(std::int32_t) noexcept override {}
-  void ApplyLateRead(std::int32_t) noexcept override {}
-  SettingsFields& Fields() noexcept override { return fields_; }
-  ColourTargets& Colours() noexcept override { return colours_; }
+  using PlainPanel::PlainPanel;
   void ApplySettings(SettingsMoment moment) noexcept override {
     applied.push_back((moment == SettingsMoment::kOk ? "ok, the file's bbg=" : "load, bbg=") +
-                      FileGreen(folder_));
+                      FileGreen(Folder()));
   }
 
   std::vector<std::string> applied;
-
- private:
-  std::string folder_;
-  SettingsFileState file_;
-  testing::PlainFields fields_;
-  testing::RecordingTargets colours_;
 };
 
 void Press(int button) {

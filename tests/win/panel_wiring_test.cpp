@@ -26,6 +26,7 @@
 #include "system/messages.h"
 #include "system/panel_timers.h"
 #include "tests/support/monitor_dpi_answer.h"
+#include "toolkit/control_ids.h"
 #include "toolkit/toolkit.h"
 #include "tray/ff.h"
 
@@ -400,6 +401,40 @@ TEST_F(PanelWiring, TheDialogsFirstShowEndsBesideThePanelWhateverTheMoveBrings) 
   dialog.Hide();
   SendMessageW(panel.hWnd(), WM_SETTINGCHANGE, 0, 0);
   ExpectLaidOutFor(96, {133, 67}, -11);
+}
+
+// The system suspends, or asks whether the session may end, and the program goes on after it.
+// With the dialog hidden the total is written; open, it is written too, but after a reset in it
+// not: the reset is not confirmed, and Storno brings back the total of the last save.
+TEST_F(PanelWiring, ASuspendOrTheSessionsQuestionWritesNoResetTheDialogHasNotConfirmed) {
+  Form1& panel = GetForm1();
+  Form2& dialog = GetForm2();
+  const auto suspend = [&panel] {
+    SendMessageW(panel.hWnd(), WM_POWERBROADCAST, PBT_APMSUSPEND, 0);
+  };
+  const auto question = [&panel] { SendMessageW(panel.hWnd(), WM_QUERYENDSESSION, 0, 0); };
+  const auto press = [&dialog](int button) {
+    SendMessageW(dialog.hWnd(), WM_COMMAND, MAKEWPARAM(button, BN_CLICKED), 0);
+  };
+  ASSERT_TRUE(MoveAndWait(600, 400));
+  suspend();
+  ASSERT_EQ(FileTotal(), panel.Total()) << "a suspend with the dialog hidden";
+  dialog.ShowDialog();
+  ASSERT_TRUE(dialog.Visible());
+  ASSERT_TRUE(MoveAndWait(600, 500));
+  const long grown = panel.Total();
+  ASSERT_NE(FileTotal(), grown) << "the total did not grow";
+  question();
+  EXPECT_EQ(FileTotal(), grown) << "the question with the dialog open";
+  press(kIdCommand6);  // "Vynuloavat"
+  ASSERT_TRUE(MoveAndWait(600, 600));
+  ASSERT_NE(panel.Total(), grown) << "the travel after the reset";
+  suspend();
+  question();
+  EXPECT_EQ(FileTotal(), grown) << "the reset was written before Ok or Storno";
+  press(kIdCommand2);  // Storno
+  EXPECT_FALSE(dialog.Visible());
+  EXPECT_EQ(panel.Total(), grown) << "Storno brings back the total of the last save";
 }
 
 // The user drags the panel flush into the corner of the work area; its monitor's scale goes to
